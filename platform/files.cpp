@@ -1,0 +1,88 @@
+#include "platform/files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+
+namespace pf {
+
+bool IsFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+bool MakeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || IsFolder(path); }
+bool DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+bool RenameFile(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+bool ChangeDir(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+std::string CurrentDir() {
+    char buf[PATH_MAX];
+    return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
+}
+std::string ProgramDir() {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return CurrentDir();
+    std::string p(buf, static_cast<size_t>(n));
+    const size_t slash = p.rfind('/');
+    return slash == std::string::npos ? CurrentDir() : p.substr(0, slash);
+}
+
+TextFile::~TextFile() { Close(); }
+
+bool TextFile::OpenRead(const std::string& path) {
+    Close();
+    ok_ = true;
+    f_ = std::fopen(path.c_str(), "rb");
+    return f_ != nullptr;
+}
+
+bool TextFile::OpenWrite(const std::string& path) {
+    Close();
+    ok_ = true;
+    f_ = std::fopen(path.c_str(), "wb");
+    return f_ != nullptr;
+}
+
+std::string TextFile::ReadLine() {
+    std::string line;
+    if (!f_) return line;
+    for (;;) {
+        const int c = std::fgetc(f_);
+        if (c == EOF || c == '\n' || c == 0) break;
+        if (c != '\r') line.push_back(static_cast<char>(c));
+    }
+    return line;
+}
+
+bool TextFile::Eof() {
+    if (!f_) return true;
+    const int c = std::fgetc(f_);
+    if (c == EOF) return true;
+    std::ungetc(c, f_);
+    return false;
+}
+
+bool TextFile::WriteLine(const std::string& s) {
+    if (!f_) return ok_ = false;
+    if (std::fwrite(s.data(), 1, s.size(), f_) != s.size() || std::fwrite("\r\n", 1, 2, f_) != 2)
+        ok_ = false;
+    return ok_;
+}
+
+bool TextFile::Close() {
+    if (!f_) return ok_;
+    if (std::ferror(f_)) ok_ = false;
+    if (std::fclose(f_) != 0) ok_ = false;
+    f_ = nullptr;
+    return ok_;
+}
+
+}  // namespace pf

@@ -1,0 +1,138 @@
+// Display, images, drawing state, text, collision and pixel maps.
+// The only graphics interface the game uses; SDL2, libpng and FreeType stay behind it.
+//
+// Coordinates are virtual-screen pixels. Everything is drawn into a render target of the
+// virtual size that survives presenting (one effect draws over the previous frame), and
+// that target is stretched onto the whole real display, each axis on its own.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+// ---- display -------------------------------------------------------------------------
+struct DisplayMode {
+    int w = 0, h = 0, depth = 32, hz = 60;
+};
+
+// Full-screen modes the desktop offers (largest first, no duplicates).
+std::vector<DisplayMode> ListModes();
+// A full-screen mode of this size and depth exists at any refresh rate.
+bool ModeExists(int w, int h, int depth);
+
+// Opens (or reopens) the window or full-screen mode. Returns false when it cannot.
+bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen);
+void CloseDisplay();
+bool DisplayIsOpen();
+int DisplayWidth();   // the real mode
+int DisplayHeight();
+void SetTitle(const std::string& title);
+void ShowPointer(bool show);
+
+// The virtual resolution every drawing position is given in.
+void SetVirtualResolution(int w, int h);
+int VirtualWidth();
+int VirtualHeight();
+
+// Present the back buffer. paced = wait for the display's refresh (used rarely);
+// otherwise at once. The back buffer keeps its pixels after presenting.
+void Flip(bool paced = false);
+// Clear the back buffer to the clear colour (not affected by the drawing state).
+void SetClearColor(int r, int g, int b);
+void Cls();
+
+// ---- images --------------------------------------------------------------------------
+using Image = int;  // 0 = empty handle; drawing or asking an empty handle does nothing / gives 0
+
+enum ImageFlags : int {
+    ImgMasked = 1,    // pure black (0,0,0) pixels become transparent
+    ImgFiltered = 2,  // smoothed when scaled or rotated
+};
+
+// Loads a PNG cut into cells of cellW x cellH (left to right, top to bottom), frames
+// first..first+count-1. cellW/cellH 0 = one frame of the whole image. An image holding
+// fewer whole cells than asked for does not load (returns 0). Missing file: 0.
+Image LoadImage(const std::string& path, int cellW = 0, int cellH = 0, int first = 0,
+                int count = 1, int flags = ImgMasked | ImgFiltered);
+// An image made from RGBA pixels (w*h, 0xAABBGGRR little-endian bytes R,G,B,A order).
+Image CreateImage(int w, int h, const uint32_t* rgba, int frames = 1, int flags = ImgFiltered);
+void FreeImage(Image img);
+int ImageWidth(Image img);   // one frame
+int ImageHeight(Image img);
+int ImageFrames(Image img);
+// Drawing handle, in frame pixels from the frame's top-left corner.
+void SetImageHandle(Image img, float x, float y);
+void MidHandleImage(Image img);
+// Set the handle of every image loaded from now on to its centre.
+void AutoMidHandle(bool on);
+
+// ---- drawing state -------------------------------------------------------------------
+enum class BlendMode { Solid = 0, Alpha = 1, Shade = 2, Light = 3 };
+
+void SetColor(int r, int g, int b);
+void GetColor(int& r, int& g, int& b);
+void SetAlpha(float a);
+float GetAlpha();
+void SetScale(float sx, float sy);  // negative x mirrors
+void GetScale(float& sx, float& sy);
+void SetRotation(float degrees);
+float GetRotation();
+void SetBlend(BlendMode m);
+BlendMode GetBlend();
+// Offset added to every drawing position (used for screen shakes).
+void SetOrigin(float x, float y);
+
+// Draws a frame at (x, y) with the image handle at that point, scaled and rotated about it.
+void DrawImage(Image img, float x, float y, int frame = 0);
+// Filled rectangle; scale and rotation apply about (x, y), the top-left corner.
+void DrawRect(float x, float y, float w, float h);
+void DrawLine(float x1, float y1, float x2, float y2);
+void DrawOval(float x, float y, float w, float h);
+void Plot(float x, float y);
+
+// ---- text ----------------------------------------------------------------------------
+// Font sizes are virtual-screen pixels (the em size FreeType is asked for). TextHeight is
+// the font's line height. Text is drawn with its top-left corner at (x, y); scale and
+// rotation act about that corner, as for a rectangle. A missing font gives 0, and text in
+// font 0 uses a built-in fallback font of the asked size.
+using Font = int;
+Font LoadFont(const std::string& path, int pixelSize);
+void SetFont(Font f);
+Font GetFont();
+void DrawText(const std::string& text, float x, float y);
+int TextWidth(const std::string& text);
+int TextHeight(const std::string& text);
+
+// ---- collision -----------------------------------------------------------------------
+// Pixel-exact collision of two transformed frames (alpha >= 128 is solid).
+struct Placement {
+    float x = 0, y = 0, rot = 0, sx = 1, sy = 1;  // sx < 0 mirrors
+};
+bool ImagesCollide(Image a, int frameA, const Placement& pa, Image b, int frameB,
+                   const Placement& pb);
+
+// ---- pixel maps ----------------------------------------------------------------------
+struct Pixmap {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;  // RGBA bytes in memory order R,G,B,A
+    uint32_t at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+inline uint8_t R(uint32_t p) { return p & 0xFF; }
+inline uint8_t G(uint32_t p) { return (p >> 8) & 0xFF; }
+inline uint8_t B(uint32_t p) { return (p >> 16) & 0xFF; }
+inline uint8_t A(uint32_t p) { return (p >> 24) & 0xFF; }
+inline uint32_t RGBA(int r, int g, int b, int a) {
+    return uint32_t(r & 255) | uint32_t(g & 255) << 8 | uint32_t(b & 255) << 16 |
+           uint32_t(a & 255) << 24;
+}
+
+// Reads back a rectangle of the virtual back buffer.
+Pixmap GrabPixmap(int x, int y, int w, int h);
+// Grabs a rectangle of the back buffer into a new image (one frame).
+Image GrabImage(int x, int y, int w, int h);
+// PNG in and out (8-bit RGBA; saved at compression level 9). Failures give false / empty.
+bool SavePNG(const Pixmap& pm, const std::string& path);
+bool LoadPNG(const std::string& path, Pixmap& out);
+
+}  // namespace pf

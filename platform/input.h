@@ -1,0 +1,35 @@
+// Polled keyboard, mouse and joysticks. Keys are Windows virtual-key numbers.
+// Every poll pumps the window's events, so any wait that polls sees a close request.
+#pragma once
+#include <string>
+
+namespace pf {
+
+void PollEvents();
+
+bool KeyDown(int vk);   // held now
+int KeyHit(int vk);     // presses since the last ask for this key
+void FlushKeys();       // forget held and hit state
+int WaitKeyPress();     // test helper: the first vk hit since the last flush, or 0
+
+bool MouseDown(int button);  // 1 left, 2 right, 3 middle
+int MouseHit(int button);
+int MouseX();  // virtual-screen pixels
+int MouseY();
+void FlushMouse();
+
+// Window close button or Alt+F4 since the start (sticky until cleared).
+bool CloseRequested();
+void ClearCloseRequest();
+
+// Joysticks 0..3.
+int JoyCount();
+std::string JoyName(int port);
+bool JoyDown(int button, int port);
+float JoyAxis(int axis, int port);  // axis 0..5: x, y, z, r, u, v; -1..1
+int JoyHat(int port);               // hat bits as SDL gives them (0 centred); see input.cpp
+
+// Maps an SDL scancode number to a virtual-key number (0 when the game has no name for it).
+int VkFromScancode(int scancode);
+
+}  // namespace pf

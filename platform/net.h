@@ -1,0 +1,42 @@
+// IPv4 name lookup, TCP connect with a time limit, and a line stream with read time limits
+// and a size cap. Used by the online score client only.
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace pf {
+
+// Dotted IPv4 text for a host name, "" when it cannot be resolved.
+std::string LookupIPv4(const std::string& host);
+
+class TcpStream {
+public:
+    TcpStream() = default;
+    ~TcpStream();
+    TcpStream(const TcpStream&) = delete;
+    TcpStream& operator=(const TcpStream&) = delete;
+
+    bool Connect(const std::string& ipv4, int port, int timeoutMs);
+    bool IsOpen() const { return fd_ >= 0; }
+    bool Write(const std::string& bytes);
+    // A line ends at LF (CR dropped) or at the end of the stream. Fails (ok false) on the
+    // time limit or when more than the cap has been read in all.
+    std::string ReadLine();
+    // Everything up to the end of the stream, within the cap.
+    std::string ReadAll();
+    bool Eof() const { return eof_; }
+    bool ok() const { return ok_; }
+    void SetReadTimeout(int ms) { readTimeoutMs_ = ms; }
+    void SetCap(size_t bytes) { cap_ = bytes; }
+    void Close();
+
+private:
+    bool Fill();
+    int fd_ = -1;
+    bool eof_ = false, ok_ = true;
+    int readTimeoutMs_ = 5000;
+    size_t cap_ = 1 << 20, total_ = 0;
+    std::string buf_;
+};
+
+}  // namespace pf

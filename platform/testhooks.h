@@ -1,0 +1,45 @@
+// Hooks for tests and headless runs: scripted input, a recorder of draw calls.
+// (The virtual clock and fixed date are in clock.h.)
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+// ---- scripted input ------------------------------------------------------------------
+// A script is a list of events keyed by frame number; frame n is the span after the n-th
+// Flip() (frame 0 before the first). Events of a frame are applied when the game polls.
+struct ScriptEvent {
+    enum Kind { KeyDownEv, KeyUpEv, MouseMove, MouseDownEv, MouseUpEv, JoyButtonDown,
+                JoyButtonUp, JoyAxisEv, Close } kind;
+    int a = 0;       // vk, mouse button, joystick button or axis
+    float x = 0;     // mouse x / axis value
+    float y = 0;     // mouse y
+    int port = 0;    // joystick port
+};
+void ScriptAt(int frame, const ScriptEvent& ev);
+// Convenience: press a key at frame f and release it at frame f + hold.
+void ScriptKey(int frame, int vk, int hold = 1);
+void ClearScript();
+int FrameNumber();  // Flips so far
+// Fake joysticks for tests (count and names), replacing real devices.
+void FakeJoysticks(const std::vector<std::string>& names);
+// Called at every Flip (after presenting), for tests that look at each frame.
+void OnFlip(std::function<void(int frame)> fn);
+
+// ---- draw recorder -------------------------------------------------------------------
+struct DrawCall {
+    enum Kind { ImageCall, RectCall, LineCall, OvalCall, PlotCall, TextCall, ClsCall } kind;
+    int image = 0, frame = 0;
+    float x = 0, y = 0, w = 0, h = 0;
+    int r = 255, g = 255, b = 255;
+    float alpha = 1, sx = 1, sy = 1, rot = 0;
+    int blend = 1;
+    std::string text;
+};
+void RecordDraws(bool on);
+const std::vector<DrawCall>& RecordedDraws();
+void ClearRecordedDraws();
+
+}  // namespace pf
