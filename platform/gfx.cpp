@@ -295,6 +295,13 @@ void CloseDisplay() {
 }
 
 bool DisplayIsOpen() { return gOpen; }
+
+std::string RendererName() {
+    SDL_RendererInfo info;
+    if (!gOpen || SDL_GetRendererInfo(gRen, &info) != 0) return "";
+    const char* video = SDL_GetCurrentVideoDriver();
+    return std::string(info.name) + " on " + (video ? video : "?");
+}
 int DisplayWidth() { return gDispW; }
 int DisplayHeight() { return gDispH; }
 

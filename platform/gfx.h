@@ -25,6 +25,8 @@ bool ModeExists(int w, int h, int depth);
 bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen);
 void CloseDisplay();
 bool DisplayIsOpen();
+// The drawing back end in use, as "opengl on x11" or "software on dummy" ("" when closed).
+std::string RendererName();
 int DisplayWidth();   // the real mode
 int DisplayHeight();
 void SetTitle(const std::string& title);
