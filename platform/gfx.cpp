@@ -48,7 +48,7 @@ std::vector<DrawCall> gDraws;
 std::vector<ImageRec> gImages(1);  // slot 0 is never used
 std::vector<int> gFreeSlots;
 
-constexpr int kMaxPage = 4096;  // atlas page size limit (every renderer we meet allows it)
+constexpr int kMaxPage = 8192;  // atlas page size limit
 
 bool EnsureVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;

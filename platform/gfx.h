@@ -119,7 +119,8 @@ void Plot(float x, float y);
 // as for a rectangle, so callers that align text (centre, right) move the corner by the
 // unscaled width and height and the text turns about that moved corner. Unscaled,
 // unrotated text snaps to whole pixels. Text is UTF-8 where its bytes form UTF-8, other
-// bytes are Latin-1; control characters draw nothing.
+// bytes are Latin-1; control characters draw nothing. Glyphs are coverage masks: text
+// draws as Alpha in Solid (at full alpha) and in Shade, and adds in Light.
 // A missing or unreadable font gives 0. Font 0 is the built-in fallback font, a small
 // bitmap font with a 16-pixel line; BuiltinFont gives it at another size.
 using Font = int;
