@@ -662,6 +662,25 @@ Pixmap GrabPixmap(int x, int y, int w, int h) {
     return pm;
 }
 
+Pixmap GrabScreen() {
+    if (!gOpen || !gTarget) return Pixmap{};
+    if (gDispW == gVirtW && gDispH == gVirtH) return GrabPixmap(0, 0, gVirtW, gVirtH);
+    Pixmap pm;
+    SDL_Texture* tmp = SDL_CreateTexture(gRen, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         gDispW, gDispH);
+    if (!tmp) return pm;
+    if (SDL_SetRenderTarget(gRen, tmp) == 0 && SDL_RenderCopy(gRen, gTarget, nullptr, nullptr) == 0) {
+        pm.w = gDispW;
+        pm.h = gDispH;
+        pm.px.assign(static_cast<size_t>(pm.w) * pm.h, 0);
+        if (SDL_RenderReadPixels(gRen, nullptr, SDL_PIXELFORMAT_RGBA32, pm.px.data(), pm.w * 4) != 0)
+            pm = Pixmap{};
+    }
+    SDL_SetRenderTarget(gRen, gTarget);
+    SDL_DestroyTexture(tmp);
+    return pm;
+}
+
 Image GrabImage(int x, int y, int w, int h) {
     Pixmap pm = GrabPixmap(x, y, w, h);
     if (pm.px.empty()) return 0;

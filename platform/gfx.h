@@ -159,6 +159,9 @@ inline uint32_t RGBA(int r, int g, int b, int a) {
 // Reads back a rectangle of the virtual back buffer; parts outside it (or everything, while
 // the display is closed) read as 0.
 Pixmap GrabPixmap(int x, int y, int w, int h);
+// The picture as presented: the whole back buffer stretched to the real display size
+// (DisplayWidth x DisplayHeight); empty while the display is closed.
+Pixmap GrabScreen();
 // Grabs a rectangle of the back buffer into a new image (one frame, opaque, filtered,
 // not masked; its handle follows AutoMidHandle).
 Image GrabImage(int x, int y, int w, int h);

@@ -279,6 +279,23 @@ TEST_F(Images, VirtualResolutionSurvivesAndStretches) {
     SetVirtualResolution(320, 240);
 }
 
+// The presented picture is the whole back buffer at the display's size.
+TEST_F(Images, GrabScreenIsTheStretchedBackBuffer) {
+    SetVirtualResolution(640, 480);  // twice the window
+    SetColor(0, 0, 0);
+    DrawRect(0, 0, 640, 480);
+    SetColor(250, 200, 10);
+    DrawRect(400, 300, 200, 100);
+    const Pixmap pm = GrabScreen();
+    ASSERT_EQ(pm.w, 320);
+    ASSERT_EQ(pm.h, 240);
+    EXPECT_EQ(pm.at(250, 175), RGBA(250, 200, 10, 255));
+    EXPECT_EQ(pm.at(190, 140), RGBA(0, 0, 0, 255));
+    EXPECT_EQ(pm.at(310, 210), RGBA(0, 0, 0, 255));
+    SetVirtualResolution(320, 240);
+    EXPECT_EQ(GrabScreen().px, GrabPixmap(0, 0, 320, 240).px);
+}
+
 TEST_F(Images, RecorderKeepsCallsWithTheirState) {
     ClearRecordedDraws();
     RecordDraws(true);
