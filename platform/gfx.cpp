@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "platform/clock.h"
-#include "platform/frame.h"
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
 #include "platform/testhooks.h"
@@ -42,6 +41,7 @@ int gClearR = 0, gClearG = 0, gClearB = 0;
 uint32_t gLastPresent = 0;
 bool gAutoMid = false;
 
+int gFrameNumber = 0;  // Flips so far
 std::function<void(int)> gOnFlip;
 std::vector<DrawCall> gDraws;
 
@@ -348,7 +348,7 @@ void Flip(bool paced) {
         gLastPresent = Millisecs();
         SDL_SetRenderTarget(gRen, gTarget);
     }
-    const int frame = ++FrameCounter();
+    const int frame = ++gFrameNumber;
     if (gOnFlip) gOnFlip(frame);
 }
 
@@ -691,7 +691,7 @@ Image GrabImage(int x, int y, int w, int h) {
 
 // ---- test hooks owned by the display -------------------------------------------------
 
-int FrameNumber() { return FrameCounter(); }
+int FrameNumber() { return gFrameNumber; }
 void OnFlip(std::function<void(int frame)> fn) { gOnFlip = std::move(fn); }
 
 void RecordDraws(bool on) { gRecording = on; }
