@@ -575,6 +575,16 @@ void DrawImage(Image img, float x, float y, int frame) {
     const float hy = gState.sy < 0 ? im->fh - im->hy : im->hy;
     const SDL_FRect dst{x + gState.ox - ax * hx, y + gState.oy - ay * hy, ax * im->fw,
                         ay * im->fh};
+    if (gState.rot == 0) {
+        if (dst.x >= gVirtW || dst.y >= gVirtH || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return;
+    } else {
+        // Off-screen frames cost nothing: whatever the turn, the frame stays within the
+        // circle about the handle through its farthest corner.
+        const float fx = std::max(hx, im->fw - hx) * ax, fy = std::max(hy, im->fh - hy) * ay;
+        const float r = std::sqrt(fx * fx + fy * fy);
+        const float cx = x + gState.ox, cy = y + gState.oy;
+        if (cx - r >= gVirtW || cy - r >= gVirtH || cx + r <= 0 || cy + r <= 0) return;
+    }
     ApplyTextureState(t);
     if (gState.rot == 0 && gState.sx > 0 && gState.sy > 0) {
         SDL_RenderCopyF(gRen, t, &src, &dst);
