@@ -40,6 +40,7 @@ bool gPointer = true;
 int gClearR = 0, gClearG = 0, gClearB = 0;
 uint32_t gLastPresent = 0;
 bool gAutoMid = false;
+std::string gPreferred;
 
 int gFrameNumber = 0;  // Flips so far
 std::function<void(int)> gOnFlip;
@@ -237,8 +238,17 @@ bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen) {
                                 h, SDL_WINDOW_HIDDEN);
         if (!gWin) return false;
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        gRen = SDL_CreateRenderer(gWin, -1,
-                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        const char* env = SDL_getenv("SDL_RENDER_DRIVER");
+        if (!gPreferred.empty() && !(env && *env)) {
+            for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n && !gRen; ++i) {
+                SDL_RendererInfo info;
+                if (SDL_GetRenderDriverInfo(i, &info) == 0 && gPreferred == info.name)
+                    gRen = SDL_CreateRenderer(gWin, i, SDL_RENDERER_TARGETTEXTURE);
+            }
+        }
+        if (!gRen)
+            gRen = SDL_CreateRenderer(gWin, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!gRen) {
             // No accelerated driver (dummy video, no GL): draw in software.
             gRen = SDL_CreateRenderer(gWin, -1,
@@ -286,6 +296,8 @@ bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen) {
     gLastPresent = Millisecs();
     return true;
 }
+
+void PreferRenderDriver(const std::string& name) { gPreferred = name; }
 
 void CloseDisplay() {
     if (!gWin) return;

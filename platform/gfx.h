@@ -27,6 +27,9 @@ bool ModeExists(int w, int h, int depth);
 // Images and fonts stay valid across CloseDisplay and OpenDisplay: closing hides the
 // window, and reopening changes its mode. While closed, drawing does nothing.
 bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen);
+// Asks for a drawing back end by name ("opengl", "software", ...) for the first opening;
+// SDL_RENDER_DRIVER in the environment wins, and an unavailable one falls back.
+void PreferRenderDriver(const std::string& name);
 void CloseDisplay();
 bool DisplayIsOpen();
 // The drawing back end in use, as "opengl on x11" or "software on dummy" ("" when closed).
