@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 
@@ -277,9 +278,13 @@ Font HandleOf(size_t idx) { return static_cast<Font>(gFonts[idx].gen << 16 | sta
 
 }  // namespace
 
-Font LoadFont(const std::string& path, int pixelSize) {
-    if (pixelSize <= 0 || pixelSize > 2000 || path.empty()) return 0;
-    // The same file at the same size is shared.
+Font LoadFont(const std::string& name, int pixelSize) {
+    if (pixelSize <= 0 || pixelSize > 2000 || name.empty()) return 0;
+    // The same file at the same size is shared (relative paths depend on the folder).
+    char* real = ::realpath(name.c_str(), nullptr);
+    if (!real) return 0;
+    const std::string path = real;
+    std::free(real);
     for (size_t i = 1; i < gFonts.size(); ++i)
         if (gFonts[i].used && gFonts[i].face && gFonts[i].path == path &&
             gFonts[i].size == pixelSize) {
