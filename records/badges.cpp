@@ -1,7 +1,7 @@
 #include "records/badges.h"
 
 #include "core/assets.h"
-#include "core/flags.h"
+#include "core/timeutil.h"
 #include "core/sound.h"
 #include "play/game.h"
 #include "records/popups.h"
@@ -15,5 +15,5 @@ void GiveBadge(int n) {
     // Badge n has its name at n when there is one; badge 16 has none.
     const std::string name = n < BadgeCount ? BadgeT[n] : std::string();
     AddComment(name + " : " + std::to_string(n), 1);
-    PlaySoundSFX(BadgeGet, 1.0f, 1.0f, 0.0f);
+    PlaySFXSound(BadgeGet, 1.0f, 1.0f, 0.0f);
 }

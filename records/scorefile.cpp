@@ -7,13 +7,12 @@
 #include "build_settings.h"
 #include "core/log.h"
 #include "core/text.h"
+#include "online/scores.h"
 #include "platform/files.h"
 #include "records/awards.h"
 #include "records/scores.h"
 #include "records/scramble.h"
 
-std::string RegName;
-std::string RegPass;
 std::string MyName = "Player";
 
 namespace {
@@ -26,7 +25,7 @@ constexpr int StoredStats = 30;  // Best slots 1..30
 // then decimal digits, "$" and hex digits or "%" and binary digits; wraps at 64 bits.
 int64_t ToLong(const std::string& text) {
     size_t i = 0;
-    while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32) ++i;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= 9 && text[i] <= 13))) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     unsigned base = 10;

@@ -14,11 +14,9 @@ inline constexpr const char* ScoreFileBad = "nuscores.bad";
 // Splits a record line into its record part and its statistics part; never written.
 inline constexpr const char* PartSeparator = ";]*-\xA3?Z74jX1%";
 
-extern std::string RegName;  // online account; never shown or logged with its password
-extern std::string RegPass;
-extern std::string MyName;   // the player name, "Player" at start
+extern std::string MyName;  // the player name, "Player" at start
 
-// Sets the online account. A "|" in the name becomes "_", so the account line always
+// Sets the online account (RegName, RegPass, kept with the online client). A "|" in the name becomes "_", so the account line always
 // splits back into name and password.
 void SetAccount(const std::string& name, const std::string& pass);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "level/roster.h"
 #include "records/awards.h"
 #include "tests/records/fixture.h"
 

@@ -9,6 +9,7 @@
 
 #include "core/random.h"
 #include "level/roster.h"
+#include "online/scores.h"
 #include "play/camera.h"
 #include "play/game.h"
 #include "play/player.h"
