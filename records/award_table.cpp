@@ -13,7 +13,8 @@ void DefineAwards() {
     AddAch("Completed a Day", "Managed to beat all four of the levels in a day.  Well done!");  // 5
     AddAch("The Adventure", "Header");  // 6
     AddAch("Tackled an Adventure", "You've attempted all 5 parts of a week's adventure.");  // 7
-    AddAch("Half an Adventure", "Reached at least level 3 on all 5 parts of a week's adventure.");  // 8
+    AddAch("Half an Adventure",
+           "Reached at least level 3 on all 5 parts of a week's adventure.");  // 8
     AddAch("The Whole Adventure", "Complete every part of an adventure.");  // 9
     AddAch("Adventurous", "Complete multiple adventures.");  // 10
     AddAch("Weekends", "Header");  // 11

@@ -17,7 +17,7 @@ void Gimme(int points, int x, int y, int r, int g, int b) {
     auto o = std::make_shared<ore>();
     o->t = PopupLife;
     o->x = static_cast<float>(x);
-    o->y = static_cast<float>(y - 32);
+    o->y = static_cast<float>(y) - 32.0f;
     o->n = points;
     o->r = r;
     o->g = g;

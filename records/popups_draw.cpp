@@ -28,7 +28,7 @@ void DrawScores() {
 }
 
 void DrawComments() {
-    SetSize(1);
+    pf::SetScale(1, 1);
     UseFont(2, 4);
     const int step = pf::TextHeight("!_'|Gg") + 8;
     int line = JScrh - 8 - step;

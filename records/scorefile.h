@@ -16,8 +16,8 @@ inline constexpr const char* PartSeparator = ";]*-\xA3?Z74jX1%";
 
 extern std::string MyName;  // the player name, "Player" at start
 
-// Sets the online account (RegName, RegPass, kept with the online client). A "|" in the name becomes "_", so the account line always
-// splits back into name and password.
+// Sets the online account (RegName, RegPass, kept with the online client). A "|" in the
+// name becomes "_", so the account line always splits back into name and password.
 void SetAccount(const std::string& name, const std::string& pass);
 
 // Writes the whole file anew from the state of the moment. False when the save failed;

@@ -54,7 +54,8 @@ std::string ChecksumField(int32_t c) {
 }
 
 std::string XorWithKey(std::string s, const std::string& key) {
-    for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char>(Code(s[i]) ^ KeyCode(key, i + 1));
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = static_cast<char>(Code(s[i]) ^ KeyCode(key, i + 1));
     return s;
 }
 

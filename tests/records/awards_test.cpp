@@ -81,7 +81,8 @@ TEST_F(AwardsTest, KilledAndWornNumbersByKind) {
     struct Case {
         int kind, killed, worn;
     };
-    const Case cases[] = {{1, 722, 842}, {6, 727, 847}, {25, 746, 866}, {26, 762, 882}, {50, 786, 906}};
+    const Case cases[] = {
+        {1, 722, 842}, {6, 727, 847}, {25, 746, 866}, {26, 762, 882}, {50, 786, 906}};
     for (const Case& c : cases) {
         EXPECT_EQ(KilledAward(c.kind), c.killed);
         EXPECT_EQ(WornAward(c.kind), c.worn);

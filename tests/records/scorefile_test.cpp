@@ -81,6 +81,12 @@ std::vector<std::string> Head() {
     return p;
 }
 
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
 std::vector<int64_t> Points() {
     std::vector<int64_t> v;
     for (const auto& r : Highscores) v.push_back(r->Score);
@@ -105,15 +111,16 @@ TEST_F(ScoreFileTest, WrittenLinesAndFields) {
     const std::string bytes = ReadBytes(ScoreFileName);
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    for (const char c : bytes) EXPECT_TRUE(isdigit(c) || (c >= 'A' && c <= 'F') || c == 13 || c == 10);
+    for (const char c : bytes)
+        EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || c == 13 || c == 10);
     const std::vector<std::string> lines = Lines(bytes);
     ASSERT_EQ(lines.size(), 44u);  // the record of day key -1 is not written
     EXPECT_EQ(lines[0].size(), 26u);
     EXPECT_EQ(Unscramble(lines[0], build::RegKey), "|");
     const std::string flags = Unscramble(lines[1], "");
-    EXPECT_EQ(flags, "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|");
+    EXPECT_EQ(flags, Repeat("0|", 27));
     for (int m = 0; m < 40; ++m)
-        EXPECT_EQ(Unscramble(lines[2 + m], ""), "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|");
+        EXPECT_EQ(Unscramble(lines[2 + m], ""), Repeat("0|", 25));
     // Newest first; the name is never stored.
     EXPECT_EQ(Unscramble(lines[42], ""),
               "3|QVR|0|200|0|0|0|0|6|9|12|15|18|21|24|27|30|33|36|39|42|45|48|51|54|57|60|63|"
