@@ -1,4 +1,4 @@
-// The award table as start-up defines it, compared entry by entry with the published
+// The award table as start-up defines it, compared entry by entry with the full list of
 // rows: numbers, titles and descriptions, blanks and punctuation included.
 #include <gtest/gtest.h>
 
@@ -214,7 +214,7 @@ const Row kRows[] = {
 
 using AwardTableTest = RecordsTest;
 
-TEST_F(AwardTableTest, EveryEntryMatchesThePublishedTable) {
+TEST_F(AwardTableTest, EveryEntryMatchesTheFullList) {
     DefineAwards();
     AddHatPages();
     std::map<int, std::pair<std::string, std::string>> want;
