@@ -25,15 +25,24 @@ std::string ReadAll(const char* path) {
 }
 
 // The reader works in the current folder: each run moves into a private folder and back,
-// so the fuzzer's own relative paths stay valid.
-const std::string& Folder() {
-    static const std::string folder = [] {
-        char tmpl[] = "/tmp/qv_fuzz_scorefile_XXXXXX";
-        if (!mkdtemp(tmpl)) std::abort();
+// so the fuzzer's own relative paths stay valid. The folder is removed at exit.
+char gFolder[] = "/tmp/qv_fuzz_scorefile_XXXXXX";
+
+void RemoveFolder() {
+    for (const char* name : {ScoreFileName, ScoreFileTemp, ScoreFileBad})
+        std::remove((std::string(gFolder) + "/" + name).c_str());
+    rmdir(gFolder);
+}
+
+const char* Folder() {
+    static const bool made = [] {
+        if (!mkdtemp(gFolder)) std::abort();
         GetUniqueKey();
-        return std::string(tmpl);
+        std::atexit(RemoveFolder);
+        return true;
     }();
-    return folder;
+    (void)made;
+    return gFolder;
 }
 
 std::string ScrambledFile(const std::string& plain) {
