@@ -48,7 +48,9 @@ TEST_F(PopupsDrawTest, PopUpRisesAndFadesFor120Frames) {
         EXPECT_EQ(t.r * 65536 + t.g * 256 + t.b, 255 * 65536 + 128 * 256);
         EXPECT_EQ(t.x, 200 - w / 2);
         EXPECT_EQ(t.y, static_cast<int>(468 - 0.25f * frame) - h / 2) << frame;
-        if (frame == 1) EXPECT_EQ(o->y, 467.75f);
+        if (frame == 1) {
+            EXPECT_EQ(o->y, 467.75f);
+        }
         EXPECT_EQ(scoreget.empty(), frame == 120) << frame;
     }
     EXPECT_EQ(o->y, 438.0f);
@@ -104,7 +106,9 @@ TEST_F(PopupsDrawTest, CommentsStackUpwardsAndSwapColoursAfter59Frames) {
             EXPECT_EQ(boxRgb, fresh ? yellow : blue) << frame << " " << i;
             EXPECT_EQ(txtRgb, fresh ? blue : yellow) << frame << " " << i;
         }
-        if (frame <= 180) EXPECT_EQ(texts[0].text, "Older comment");
+        if (frame <= 180) {
+            EXPECT_EQ(texts[0].text, "Older comment");
+        }
     }
     EXPECT_TRUE(comments.empty());
 }
