@@ -1,0 +1,11 @@
+// Sound-effect helpers.
+#pragma once
+
+constexpr int SfxLevelStart = 28;
+constexpr int SfxGift = 38;
+
+// Plays effect n on the next effect channel. Makes no random draws.
+void PlaySFX(int n, float rate, float vol, float pan);
+// Plays effect n at about rate with a random pan: draws the pan RandFloat(-0.4, 0.4), then
+// the rate jitter RandFloat(-0.001, 0.001), whether or not sound is on.
+void PlaySFXS(int n, float rate);
