@@ -1,9 +1,13 @@
-// The calendar's chosen day, read by the level builder and the gameplay.
+// The calendar: today, the cursor and shown month, the chosen day and the day marks.
 #pragma once
+#include <array>
 
-extern int PlayDay;    // Weekday: 0 Monday .. 6 Sunday
-extern int PlayDate;   // day of the month 1..31
-extern int PlayMonth;  // 1..12
-extern int PlayYear;
-extern int GameMode;   // day key of the calendar cursor
-extern int MyD, MyM, MyY;  // the calendar cursor's day, month and year
+extern int ToD, ToM, ToY;  // today as of start-up; later days are locked
+extern int MyD, MyM, MyY;  // the cursor's day and the shown month and year
+
+// The chosen day: weekday (0 Monday .. 6 Sunday), day of month, month, year; and its key.
+extern int PlayDay, PlayDate, PlayMonth, PlayYear;
+extern int GameMode;  // year*370 + month*32 + day
+
+// Marks of the shown month: entry d the best level reached, 50 + d the most tokens.
+extern std::array<int, 500> CalPoint;

@@ -8,6 +8,7 @@ std::array<int, GridCols * GridRows> gridi{};
 std::array<int, GridCols * GridRows> gridb{};
 std::array<int, GridCols * GridRows> gridbi{};
 std::array<float, 24000> Obj{};
+int world = 0;
 
 namespace {
 bool IsLadderCode(int code) {

@@ -58,6 +58,10 @@ int isFloor(int code, int who);
 int isSolid(int code, int who);
 int isRoof(int code);
 
+// The world of the level being built or played: 1..7, or 10 for the Friday fourth level.
+// Chooses the terrain set, the back layer and the sheets the level is drawn from.
+extern int world;
+
 // ---- object pool ----------------------------------------------------------------------
 // 1000 rows of 20 float fields; field k of row r at r*20 + k. The table has room for 1200
 // rows; rows 1000 and up are never used.

@@ -30,6 +30,19 @@ TEST(LevelView, JsonOfADay) {
     EXPECT_NE(out.find("{\"level\": 4, "), std::string::npos);
 }
 
+TEST(LevelView, ParamsOfALevel) {
+    if (!pf::IsFile(ToolPath())) GTEST_SKIP() << "levelview not built";
+    std::string out;
+    ASSERT_TRUE(RunTool("--json 2026-12-14", out));
+    const size_t first = out.find("\"params\": {");
+    ASSERT_NE(first, std::string::npos);
+    const std::string level1 = out.substr(first, out.find('}', first) - first);
+    for (const char* want : {"\"world\": 3,", "\"LevelLong\": 228,", "\"MidFrom\": 85,", "\"MidTo\": 147,",
+                             "\"RowStep\": 2,", "\"RowStepAfterHandOver\": 3,", "\"FloorInk\": 8,",
+                             "\"BackInk\": 10,", "\"hasWater\": 1,", "\"tunename\": \"World_03\""})
+        EXPECT_NE(level1.find(want), std::string::npos) << want << " in " << level1;
+}
+
 TEST(LevelView, RejectsBadDates) {
     if (!pf::IsFile(ToolPath())) GTEST_SKIP() << "levelview not built";
     std::string out;

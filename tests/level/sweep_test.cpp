@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"
+#include "level/trace.h"
 #include "level/leveldate.h"
 #include "level/roster.h"
 #include "level/titles.h"
@@ -62,6 +63,65 @@ TEST(LevelSweep, EnemySetsTitlesAndBossesOfThirtyYears) {
     EXPECT_EQ(maxDraws, 5109u);
     RecordProperty("max_draws", static_cast<int>(maxDraws));
     std::printf("heaviest enemy-set choice: %llu draws\n", static_cast<unsigned long long>(maxDraws));
+}
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// GetLevel's set-up and parameter phase over the same days: every value in its range.
+TEST(LevelSweep, ParametersOfThirtyYears) {
+    RegisterBaddies();
+    const std::set<int> floorInks = {6, 8, 11, 15, 18, 20, 22, 24, 26};
+    for (int y = 2000; y <= 2029; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            for (int d = 1; d <= DaysInMonth(y, m); ++d) {
+                ChooseDay(y, m, d);
+                for (int level = 1; level <= 4; ++level) {
+                    Level = level;
+                    GetLevel(GameMode, level);
+                    const LevelPlan& p = PlanParams;
+                    SCOPED_TRACE(std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d) +
+                                 " level " + std::to_string(level));
+                    ASSERT_TRUE(InRange(world, 1, 7) || world == 10);
+                    ASSERT_TRUE(InRange(LevelLong, 120, 950));
+                    ASSERT_TRUE(InRange(tweedoo, level - 6, 1));
+                    ASSERT_TRUE(InRange(p.CountBase, 8, 25));
+                    ASSERT_TRUE(InRange(p.TokenCount, 5, 200));
+                    ASSERT_TRUE(InRange(p.ItemCount, 20, 145));
+                    ASSERT_TRUE(InRange(p.BaddieCount, 24, 832));
+                    ASSERT_TRUE(p.MidFrom == 1000 || InRange(p.MidFrom, 50, 396)) << p.MidFrom;
+                    ASSERT_TRUE(p.MidTo == 1000 || InRange(p.MidTo, 87, 633)) << p.MidTo;
+                    ASSERT_TRUE(InRange(p.MidStyle, -3, 3));
+                    ASSERT_TRUE(InRange(p.RowA, 2, 13));
+                    ASSERT_TRUE(InRange(p.RowB, 6, 13));
+                    ASSERT_TRUE(InRange(p.RowC, 4, 13));
+                    ASSERT_EQ(p.RowBOn, 1);
+                    ASSERT_TRUE(InRange(p.RowCOn, 0, 1));
+                    ASSERT_TRUE(InRange(p.RowStep, 0, 5));
+                    ASSERT_TRUE(InRange(Plan.RowStep - p.RowStep, 0, 2));
+                    ASSERT_EQ(p.GapA + p.GapB + p.GapC, 0);
+                    ASSERT_TRUE(InRange(p.GapChance, 6, 300000));
+                    ASSERT_TRUE(InRange(p.LadderChance, 20, 100000));
+                    ASSERT_TRUE(InRange(p.SpanMin, 1, 80));
+                    ASSERT_TRUE(InRange(p.SpanMax, 3, 100));
+                    ASSERT_TRUE(p.PlatformChance == 20 || p.PlatformChance == 80);
+                    ASSERT_TRUE(p.RoomChance == 20 || p.RoomChance == 0);
+                    ASSERT_EQ(p.AltLayout, m == 4 && d == 1 ? 1 : 0);
+                    ASSERT_TRUE(InRange(p.WaterDraw, -4, 1));
+                    ASSERT_EQ(hasWater, p.WaterDraw);
+                    if (PlayDay == 2) {
+                        ASSERT_EQ(hasWater, 1);
+                    }
+                    ASSERT_TRUE(floorInks.count(p.FloorInk)) << p.FloorInk;
+                    ASSERT_TRUE(InRange(p.BackInk, 1, 24));
+                    ASSERT_EQ(ColA, p.FloorInk);
+                    ASSERT_EQ(ColB, p.BackInk);
+                    ASSERT_EQ(zspd, 0.75f);
+                    ASSERT_TRUE(InRange(PickedTune, 0, 37171650));
+                    ASSERT_TRUE(InRange(PickedSpeed, 90, 110));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
