@@ -22,15 +22,19 @@ Table::Table(const std::vector<double>& amps, double f0, double maxHz,
 
 Table Table::FromSamples(const std::vector<double>& cycle, double f0, double maxHz,
                          const std::function<double(double)>& weight) {
-    static std::vector<double> sinT, cosT;
-    if (sinT.empty()) {
-        sinT.resize(Size);
-        cosT.resize(Size);
-        for (int i = 0; i < Size; ++i) {
-            sinT[i] = std::sin(TwoPi * i / Size);
-            cosT[i] = std::cos(TwoPi * i / Size);
+    // Built once, thread-safely: the music renders on several threads.
+    struct Trig {
+        std::vector<double> s, c;
+        Trig() : s(Size), c(Size) {
+            for (int i = 0; i < Size; ++i) {
+                s[i] = std::sin(TwoPi * i / Size);
+                c[i] = std::cos(TwoPi * i / Size);
+            }
         }
-    }
+    };
+    static const Trig trig;
+    const std::vector<double>& sinT = trig.s;
+    const std::vector<double>& cosT = trig.c;
     const int top = std::min(Size / 2 - 1, static_cast<int>(maxHz / f0));
     std::vector<double> acc(Size, 0.0);
     for (int h = 1; h <= top; ++h) {
@@ -110,42 +114,51 @@ struct Allpass {
 };
 }  // namespace
 
-Wave Room(const Wave& dry, double size, double damp, double wet, double tailSeconds) {
+Wave Reverb(const Wave& in, double size, double damp, int spread) {
     static const int combLen[] = {1116, 1188, 1277, 1356};
     static const int apLen[] = {556, 441};
     Comb combs[4];
     Allpass aps[2];
-    for (int i = 0; i < 4; ++i) combs[i].buf.assign(combLen[i], 0.0f);
-    for (int i = 0; i < 2; ++i) aps[i].buf.assign(apLen[i], 0.0f);
+    for (int i = 0; i < 4; ++i) combs[i].buf.assign(combLen[i] + spread, 0.0f);
+    for (int i = 0; i < 2; ++i) aps[i].buf.assign(apLen[i] + spread / 2, 0.0f);
     const float fb = static_cast<float>(0.7 + 0.28 * size);
     const float dp = static_cast<float>(damp);
-    Wave out(dry.size() + Samples(tailSeconds), 0.0f);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const float x = i < dry.size() ? dry[i] : 0.0f;
+    Wave out(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        const float x = in[i] * 0.25f;
         float acc = 0;
-        for (Comb& c : combs) acc += c.Run(x * 0.25f, fb, dp);
+        for (Comb& c : combs) acc += c.Run(x, fb, dp);
         for (Allpass& a : aps) acc = a.Run(acc);
-        out[i] = x + static_cast<float>(wet) * acc;
+        out[i] = acc;
     }
+    return out;
+}
+
+Wave Room(const Wave& dry, double size, double damp, double wet, double tailSeconds) {
+    Wave out = dry;
+    out.resize(dry.size() + Samples(tailSeconds), 0.0f);
+    const Wave tail = Reverb(out, size, damp, 0);
+    for (size_t i = 0; i < out.size(); ++i) out[i] += static_cast<float>(wet) * tail[i];
     return out;
 }
 
 bool WriteWav(const std::string& path, const Wave& w) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
+    bool ok = true;
     const uint32_t dataBytes = static_cast<uint32_t>(w.size() * 2);
     auto u32 = [&](uint32_t v) {
         const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
                                     static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-        std::fwrite(b, 1, 4, f);
+        ok = ok && std::fwrite(b, 1, 4, f) == 4;
     };
     auto u16 = [&](uint16_t v) {
         const unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};
-        std::fwrite(b, 1, 2, f);
+        ok = ok && std::fwrite(b, 1, 2, f) == 2;
     };
-    std::fwrite("RIFF", 1, 4, f);
+    ok = std::fwrite("RIFF", 1, 4, f) == 4;
     u32(36 + dataBytes);
-    std::fwrite("WAVEfmt ", 1, 8, f);
+    ok = ok && std::fwrite("WAVEfmt ", 1, 8, f) == 8;
     u32(16);
     u16(1);         // PCM
     u16(1);         // mono
@@ -153,7 +166,7 @@ bool WriteWav(const std::string& path, const Wave& w) {
     u32(Rate * 2);  // bytes per second
     u16(2);         // block align
     u16(16);        // bits per sample
-    std::fwrite("data", 1, 4, f);
+    ok = ok && std::fwrite("data", 1, 4, f) == 4;
     u32(dataBytes);
     std::vector<unsigned char> bytes(dataBytes);
     for (size_t i = 0; i < w.size(); ++i) {
@@ -162,8 +175,8 @@ bool WriteWav(const std::string& path, const Wave& w) {
         bytes[2 * i] = static_cast<unsigned char>(s & 0xff);
         bytes[2 * i + 1] = static_cast<unsigned char>((s >> 8) & 0xff);
     }
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    return std::fclose(f) == 0;
+    ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
 }
 
 }  // namespace snd

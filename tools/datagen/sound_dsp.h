@@ -156,7 +156,10 @@ float Peak(const Wave& w);
 void Normalize(Wave& w, double peakDb);
 void FadeEnds(Wave& w, double inMs, double outMs);
 void MixInto(Wave& dst, const Wave& src, int offset, double gain);
-// Plain mono room: a few combs into allpasses. wet is the level of the tail.
+// The tail of a plain room (combs into allpasses) for the input, same length, without the
+// dry signal. spread lengthens the delays, so two spreads make a stereo pair.
+Wave Reverb(const Wave& in, double size, double damp, int spread);
+// The dry sound with the room added at level wet, lengthened by tailSeconds.
 Wave Room(const Wave& dry, double size, double damp, double wet, double tailSeconds);
 // Soft saturation.
 inline double Drive(double x, double amount) { return std::tanh(x * amount) / std::tanh(amount); }

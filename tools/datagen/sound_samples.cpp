@@ -13,8 +13,8 @@
 #include "tools/datagen/sound_dsp.h"
 #include "tools/datagen/sound_voices.h"
 
+namespace snd {
 namespace {
-using namespace snd;
 
 template <class F>
 Wave Make(double seconds, F&& f) {
@@ -333,6 +333,21 @@ const Drum kDrums[] = {
     {4, 8, -8, Pipe4},
 };
 
+}  // namespace
+
+Wave DrumSample(int kit, int n) {
+    for (const Drum& d : kDrums)
+        if (d.kit == kit && d.n == n) {
+            Wave w = d.make();
+            FadeEnds(w, 1, 5);
+            Normalize(w, d.db);
+            return w;
+        }
+    return {};
+}
+
+namespace {
+
 // Tonal samples share one loudness: scaled to an RMS level, never above -3 dBFS.
 void Level(Wave& w, double rmsDb) {
     double sum = 0;
@@ -347,9 +362,7 @@ void Level(Wave& w, double rmsDb) {
 bool WriteSamples(const datagen::Paths& paths) {
     const std::string dir = paths.Week() + "/music/";
     for (const Drum& d : kDrums) {
-        Wave w = d.make();
-        FadeEnds(w, 1, 5);
-        Normalize(w, d.db);
+        const Wave w = DrumSample(d.kit, d.n);
         const std::string name = "d" + std::to_string(d.kit) + "-" + std::to_string(d.n) + ".wav";
         if (!WriteWav(dir + name, w)) {
             std::fprintf(stderr, "datagen: cannot write %s\n", name.c_str());
@@ -383,3 +396,4 @@ bool WriteSamples(const datagen::Paths& paths) {
 const datagen::Register reg("music_samples", WriteSamples);
 
 }  // namespace
+}  // namespace snd

@@ -29,4 +29,7 @@ double PartialLimit(Instrument inst);
 // until a short release at the very end.
 Wave Sustained(const Voice& v, double hz, double seconds, double maxHz, uint32_t seed);
 
+// Drum n (1..8) of kit 1..4 at its level in the kit; empty for other numbers.
+Wave DrumSample(int kit, int n);
+
 }  // namespace snd
