@@ -93,11 +93,18 @@ void Plot(float x, float y);
 
 // ---- text ----------------------------------------------------------------------------
 // Font sizes are virtual-screen pixels (the em size FreeType is asked for). TextHeight is
-// the font's line height. Text is drawn with its top-left corner at (x, y); scale and
-// rotation act about that corner, as for a rectangle. A missing font gives 0, and text in
-// font 0 uses a built-in fallback font of the asked size.
+// the font's line height (whatever the text). Text is drawn with its top-left corner at
+// (x, y) (the top of the line, not of the ink); scale and rotation act about that corner,
+// as for a rectangle, so callers that align text (centre, right) move the corner by the
+// unscaled width and height and the text turns about that moved corner. Unscaled,
+// unrotated text snaps to whole pixels. Text is UTF-8 where its bytes form UTF-8, other
+// bytes are Latin-1; control characters draw nothing.
+// A missing or unreadable font gives 0. Font 0 is the built-in fallback font, a small
+// bitmap font with a 16-pixel line; BuiltinFont gives it at another size.
 using Font = int;
-Font LoadFont(const std::string& path, int pixelSize);
+Font LoadFont(const std::string& path, int pixelSize);  // same file and size: same font
+Font BuiltinFont(int pixelSize);
+void FreeFont(Font f);  // every LoadFont/BuiltinFont result is freed once
 void SetFont(Font f);
 Font GetFont();
 void DrawText(const std::string& text, float x, float y);

@@ -1,0 +1,10 @@
+#include "platform/frame.h"
+
+namespace pf {
+
+int& FrameCounter() {
+    static int frames = 0;
+    return frames;
+}
+
+}  // namespace pf
