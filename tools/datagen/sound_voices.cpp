@@ -120,11 +120,7 @@ double PartialLimit(Instrument inst) {
 
 Wave Sustained(const Voice& v, double hz, double seconds, double maxHz, uint32_t seed) {
     const Table table = Table::FromCycle(v.shape, hz, maxHz, v.weight);
-    const double up = std::pow(2.0, v.chorusCents / 1200.0);
-    Phase mid, lo, hi;
-    // Side copies start at other phases so the sum does not open with a comb.
-    lo.p = 0.33;
-    hi.p = 0.71;
+    Phase mid;
     Noise noise(seed);
     Svf band;
     band.Set(std::min(hz * 2, 9000.0), 2.0);
@@ -134,8 +130,9 @@ Wave Sustained(const Voice& v, double hz, double seconds, double maxHz, uint32_t
     const int n = static_cast<int>(w.size());
     for (int i = 0; i < n; ++i) {
         const double t = i / double(Rate);
+        // No chorus here: detuned copies beat, and within the sample's short life that
+        // swells and cancels the note instead of thickening it.
         double s = table.At(mid.Step(hz));
-        if (v.chorusCents > 0) s = 0.5 * s + 0.25 * (table.At(lo.Step(hz / up)) + table.At(hi.Step(hz * up)));
         if (v.breath > 0) s += v.breath * 4 * band.Band(noise.White());
         if (v.tremDepth > 0) s *= 1 - v.tremDepth * 0.5 * (1 - std::cos(TwoPi * v.tremHz * t));
         double env = 1;

@@ -14,7 +14,7 @@ enum class Instrument { Bass, Lead, Accompany };
 struct Voice {
     std::function<double(double)> shape;   // one cycle, phase 0..1
     std::function<double(double)> weight;  // spectral weight by frequency; empty = flat
-    double chorusCents = 0;                // detune of the two side copies; 0 = none
+    double chorusCents = 0;                // detune of two side copies in long notes; 0 = none
     double breath = 0;                     // level of band noise around the pitch
     double tremHz = 0, tremDepth = 0;      // amplitude tremolo
 };
@@ -25,8 +25,8 @@ double RecordedHz(Instrument inst);  // bass C2, lead C5, accompaniment C4
 // Highest partial kept, so that the sample stays clean when the game plays it faster.
 double PartialLimit(Instrument inst);
 
-// The voice held steadily at hz for the given length: a few ms of attack, no fade or glide
-// until a short release at the very end.
+// The voice held steadily at hz for the given length: a few ms of attack, no fade, glide
+// or chorus, and a short release at the very end.
 Wave Sustained(const Voice& v, double hz, double seconds, double maxHz, uint32_t seed);
 
 // Drum n (1..8) of kit 1..4 at its level in the kit; empty for other numbers.
