@@ -19,6 +19,10 @@ Wave Make(double seconds, F&& f) {
 // A short decaying note of a few harmonics, used by the jingles.
 enum class Timbre { Sine, Pluck, Pulse, Square, Tri, Brass, Bell };
 
+// The FM bell's sidebands spread with its index; high notes get less so that they stay
+// below the top of the band instead of folding back as noise.
+double BellIndex(double hz, double wanted) { return Clamp(std::min(wanted, 15000.0 / (3.5 * hz) - 1.2), 0.2, wanted); }
+
 Wave Note(Timbre timbre, double hz, double seconds, double tau, double attack = 0.003) {
     Phase ph, ph2;
     Svf lp;
@@ -45,7 +49,7 @@ Wave Note(Timbre timbre, double hz, double seconds, double tau, double attack = 
         }
         case Timbre::Bell: {
             const double p = ph.Step(hz);
-            const double mod = 2.2 * std::exp(-t / 0.08) * SineAt(ph2.Step(hz * 3.5));
+            const double mod = BellIndex(hz, 2.2) * std::exp(-t / 0.08) * SineAt(ph2.Step(hz * 3.5));
             v = std::sin(TwoPi * p + mod);
             break;
         }
@@ -197,8 +201,8 @@ Wave Crumble() {
     double burst = 0;
     return Make(0.32, [&](double t) {
         const double env = AttackDecay(t, 0.01, 0.12);
-        if (crack.Uniform(0, 1) < 160.0 / Rate * env) burst = crack.Uniform(0.4, 1);
-        burst *= 0.996;
+        if (crack.Uniform(0, 1) < 320.0 / Rate * env) burst = crack.Uniform(0.2, 0.5);
+        burst *= 0.99;
         const double rumble = lp.Low(n.White()) * 3.5 + 0.5 * SineAt(ph.Step(58 + 10 * std::sin(TwoPi * 7 * t)));
         return env * rumble + burst * hp.High(n.White());
     });

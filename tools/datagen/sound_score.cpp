@@ -138,7 +138,9 @@ Wave Score::Render(const Patch& p, int midi, double seconds, double vel) {
         Phase car, mod;
         for (size_t i = 0; i < w.size(); ++i) {
             const double t = i / double(Rate);
-            const double index = 2.0 * std::exp(-t / 0.4) + 0.3;
+            // Less index on high notes keeps the sidebands inside the band.
+            const double top = Clamp(15000.0 / (3.5 * hz) - 1.2, 0.2, 2.3);
+            const double index = std::min(top, 2.0 * std::exp(-t / 0.4) + 0.3);
             const double m = index * SineAt(mod.Step(hz * 3.5));
             const double v = std::sin(TwoPi * car.Step(hz) + m) + 0.3 * SineAt(car.p * 2);
             w[i] = static_cast<float>(v * env(static_cast<int>(i)) * vel * 0.7);
