@@ -41,7 +41,7 @@ int gClearR = 0, gClearG = 0, gClearB = 0;
 uint32_t gLastPresent = 0;
 bool gAutoMid = false;
 
-int gFrameNumber = 0;
+int gFrameNumber = 0;  // Flips so far
 std::function<void(int)> gOnFlip;
 std::vector<DrawCall> gDraws;
 
@@ -295,6 +295,13 @@ void CloseDisplay() {
 }
 
 bool DisplayIsOpen() { return gOpen; }
+
+std::string RendererName() {
+    SDL_RendererInfo info;
+    if (!gOpen || SDL_GetRendererInfo(gRen, &info) != 0) return "";
+    const char* video = SDL_GetCurrentVideoDriver();
+    return std::string(info.name) + " on " + (video ? video : "?");
+}
 int DisplayWidth() { return gDispW; }
 int DisplayHeight() { return gDispH; }
 
@@ -341,8 +348,8 @@ void Flip(bool paced) {
         gLastPresent = Millisecs();
         SDL_SetRenderTarget(gRen, gTarget);
     }
-    ++gFrameNumber;
-    if (gOnFlip) gOnFlip(gFrameNumber);
+    const int frame = ++gFrameNumber;
+    if (gOnFlip) gOnFlip(frame);
 }
 
 void SetClearColor(int r, int g, int b) {
