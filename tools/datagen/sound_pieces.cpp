@@ -145,7 +145,7 @@ Stereo Theme() {
         const std::vector<Chord> bars = ParseBars("C Am F G");
         s.Pad(band.strings, b, bars, 55, 0.25, 0.0, 0.6);
         s.Arp(band.pluck, b, 0.25, bars, "0 1 2 3 4 3 2 1 0 1 2 3 4 3 2 1", 60, 0.2, -0.3, 0.4);
-        s.Melody(band.bell, b + 8, 0.5, "G5 C6 E6 G6 - - - -   . . . . . . . . ", 0, 0.25, 0.2, 0.6);
+        s.Melody(band.bell, b, 0.5, "G5 C6 E6 G6 - - - -   . . . . . . . .   A5 C6 F6 A6 - - - -", 0, 0.25, 0.2, 0.6);
         b += 16;
     }
     const char* const arp8 = "0 1 2 1 3 2 1 2";
