@@ -73,12 +73,11 @@ bool EnsureBackBuffer() {
         SDL_DestroyTexture(gScreen);
         gScreen = nullptr;
     }
-    gScreen = SDL_CreateTexture(gRen, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+    // RGBA bytes: our layout, and the one a software OpenGL takes without converting.
+    gScreen = SDL_CreateTexture(gRen, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                 gVirtW, gVirtH);
     if (!gScreen) return false;
     SDL_SetTextureBlendMode(gScreen, SDL_BLENDMODE_NONE);
-    // A stretched back buffer looks smoother filtered; at 1:1 it makes no difference.
-    SDL_SetTextureScaleMode(gScreen, SDL_ScaleModeLinear);
     TakeDirty();
     SDL_UpdateTexture(gScreen, nullptr, BackBuffer(), gVirtW * 4);
     return true;
@@ -272,6 +271,14 @@ void Flip(bool paced) {
     if (gOpen && gScreen) {
         FlushDraws();
         if (TakeDirty()) SDL_UpdateTexture(gScreen, nullptr, BackBuffer(), BackWidth() * 4);
+        // A stretched back buffer looks smoother filtered; at 1:1 filtering only costs.
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(gRen, &ow, &oh);
+        const SDL_ScaleMode want = ow == BackWidth() && oh == BackHeight() ? SDL_ScaleModeNearest
+                                                                           : SDL_ScaleModeLinear;
+        SDL_ScaleMode have = SDL_ScaleModeNearest;
+        if (SDL_GetTextureScaleMode(gScreen, &have) != 0 || have != want)
+            SDL_SetTextureScaleMode(gScreen, want);
         SDL_RenderCopy(gRen, gScreen, nullptr, nullptr);
         if (paced) {
             if (!gSoftware && !VirtualClock()) {
@@ -303,8 +310,7 @@ void SetClearColor(int r, int g, int b) {
 void Cls() {
     if (gRecording) Record(DrawCall::ClsCall, 0, 0);
     if (!gOpen) return;
-    QueueClear(0xFF000000u | static_cast<uint32_t>(gClearR) << 16 |
-               static_cast<uint32_t>(gClearG) << 8 | static_cast<uint32_t>(gClearB));
+    QueueClear(RGBA(gClearR, gClearG, gClearB, 255));
 }
 
 // ---- images --------------------------------------------------------------------------
@@ -365,11 +371,11 @@ Image BuildImage(const uint32_t* src, int srcW, const std::vector<Origin>& origi
             uint32_t* row = dst + static_cast<size_t>(y + 1) * cw;
             for (int x = -1; x <= fw; ++x) {
                 const uint32_t c = pixel(f, std::clamp(x, 0, fw - 1), sy);
-                // Premultiplied by alpha, as words 0xAARRGGBB.
+                // Premultiplied by alpha.
                 const uint32_t a = c >> 24;
                 auto mul = [&](uint32_t v) { return (v * a + 127) / 255; };
-                row[x + 1] = a << 24 | mul(c & 0xFF) << 16 | mul((c >> 8) & 0xFF) << 8 |
-                             mul((c >> 16) & 0xFF);
+                row[x + 1] = a << 24 | mul((c >> 16) & 0xFF) << 16 | mul((c >> 8) & 0xFF) << 8 |
+                             mul(c & 0xFF);
             }
             // Where the row holds anything: the blends skip clear texels outside it.
             int l = 0, r = cw;
@@ -563,7 +569,7 @@ Pixmap GrabPixmap(int x, int y, int w, int h) {
     for (int row = y0; row < y1; ++row)
         for (int col = x0; col < x1; ++col)
             pm.px[static_cast<size_t>(row - y) * w + (col - x)] =
-                SwapRB(buf[static_cast<size_t>(row) * bw + col]) | 0xFF000000u;
+                buf[static_cast<size_t>(row) * bw + col] | 0xFF000000u;
     return pm;
 }
 
@@ -596,7 +602,7 @@ Pixmap GrabScreen() {
                                  (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
                 out |= static_cast<uint32_t>(std::lround(v)) << sh;
             }
-            pm.px[static_cast<size_t>(y) * pm.w + x] = SwapRB(out);
+            pm.px[static_cast<size_t>(y) * pm.w + x] = out;
         }
     }
     return pm;

@@ -28,7 +28,7 @@ extern bool gRecording;
 void Record(DrawCall::Kind kind, float x, float y, float w = 0, float h = 0, int image = 0,
             int frame = 0, const std::string* text = nullptr);
 
-// One image: every frame kept as (fw+2) x (fh+2) premultiplied texels (words 0xAARRGGBB)
+// One image: every frame kept as (fw+2) x (fh+2) premultiplied texels (bytes R,G,B,A)
 // with its edge repeated in a one-texel border, so filtering never reads past it; plus a
 // bit mask per frame (alpha >= 128) for collisions.
 struct ImageRec {
@@ -50,11 +50,11 @@ struct ImageRec {
 ImageRec* FindImage(Image img);
 
 // ---- the rasteriser (gfx_raster.cpp) -------------------------------------------------
-// Draws are queued as commands and run into the back buffer, a CPU array of words
-// 0xAARRGGBB of the virtual size, when its pixels are needed.
+// Draws are queued as commands and run into the back buffer, a CPU array of the virtual
+// size in the Pixmap layout (bytes R,G,B,A), when its pixels are needed.
 
 enum PaintOp : uint8_t { OpCopy, OpOver, OpMul, OpAdd };
-// How a draw's texels meet the back buffer: each channel (B, G, R, A) of a premultiplied
+// How a draw's texels meet the back buffer: each channel (R, G, B, A) of a premultiplied
 // texel is scaled by mod / 256, then combined by op.
 struct Paint {
     uint8_t op = OpOver;
@@ -63,7 +63,7 @@ struct Paint {
 // The paint of the drawing state (text: coverage masks, see gfx.h).
 Paint StatePaint(bool text);
 
-// Texels addressed from the corner of their one-texel border: premultiplied words, or
+// Texels addressed from the corner of their one-texel border: premultiplied RGBA, or
 // 8-bit coverage (a white texel of that alpha). spans (optional): per bordered row the
 // range of texels that are not clear.
 struct Texture {
@@ -101,10 +101,5 @@ int BackHeight();
 bool TakeDirty();
 // Pixels of a freed image stay alive until the draws queued before are run.
 void KeepUntilFlushed(std::vector<uint32_t>&& px);
-
-// RGBA bytes <-> words 0xAARRGGBB (the same swap both ways).
-inline uint32_t SwapRB(uint32_t p) {
-    return (p & 0xFF00FF00u) | ((p & 0xFF) << 16) | ((p >> 16) & 0xFF);
-}
 
 }  // namespace pf::gfxi

@@ -346,29 +346,28 @@ void RunScaled(const Cmd& c, int y0, int y1) {
         sc.colW.resize(static_cast<size_t>(n));
         sc.mixed.resize(static_cast<size_t>(t.w + 2) * 4 + 8);
     }
+    // Sample positions along the row in bordered texels, 16.16 fixed point (filtered ones
+    // half a texel back: the left texel of the two).
+    const int64_t du = std::llround(c.ua * 65536.0);
+    const int64_t u0 = std::llround((c.ua * (c.bx0 + 0.5) + c.uc + (c.filtered ? 0.5 : 1.0)) * 65536.0);
     for (int i = 0; i < n; ++i) {
-        const double u = c.ua * (c.bx0 + i + 0.5) + c.uc;
+        const int64_t su = u0 + i * du;
         if (!c.filtered) {
-            sc.colX[i] = std::clamp(static_cast<int>(std::floor(u)), 0, t.w - 1) + 1;
+            sc.colX[i] = static_cast<int>(std::clamp<int64_t>(su >> 16, 1, t.w));
             continue;
         }
-        const double su = u - 0.5;
-        int x = static_cast<int>(std::floor(su));
-        int f = static_cast<int>(std::lround((su - x) * 256));
-        if (f == 256) {
-            ++x;
+        int x = static_cast<int>(std::clamp<int64_t>(su >> 16, -1, t.w + 1));
+        int f = static_cast<int>((su >> 8) & 255);
+        if (x < 0) {
+            x = 0;
             f = 0;
-        }
-        if (x < -1) {
-            x = -1;
-            f = 0;
-        } else if (x > t.w - 1) {
-            x = t.w - 1;
+        } else if (x > t.w) {
+            x = t.w;
             f = 256;
         }
-        sc.colX[i] = x + 1;
+        sc.colX[i] = x;
         sc.colW[i].v = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - f)),
-                                        _mm_set1_epi16(static_cast<short>(f)));
+                                          _mm_set1_epi16(static_cast<short>(f)));
     }
     const bool trim = c.op != OpCopy;
     Dispatch(c, [&](auto op, auto plain) {
@@ -430,15 +429,21 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                 }
                 continue;
             }
-            // Mix the two rows over the texels these columns read.
+            // Mix the two rows over the texels these columns read, tinted on the way.
             const int xa = std::min(sc.colX[a], sc.colX[b - 1]);
             const int xb = std::max(sc.colX[a], sc.colX[b - 1]) + 2;
             uint16_t* m = sc.mixed.data();
+            uint16_t wt0[4], wt1[4];
+            for (int ch = 0; ch < 4; ++ch) {
+                wt0[ch] = static_cast<uint16_t>(((256 - fy) * c.mod[ch] + 128) >> 8);
+                wt1[ch] = static_cast<uint16_t>((fy * c.mod[ch] + 128) >> 8);
+            }
             if (!t.cover) {
                 const uint32_t* s0 = TexRow(t, r0);
                 const uint32_t* s1 = TexRow(t, r1);
-                const __m128i w0 = _mm_set1_epi16(static_cast<short>(256 - fy));
-                const __m128i w1 = _mm_set1_epi16(static_cast<short>(fy));
+                const __m128i w0 = _mm_setr_epi16(wt0[0], wt0[1], wt0[2], wt0[3], wt0[0], wt0[1], wt0[2], wt0[3]);
+                const __m128i w1 = _mm_setr_epi16(wt1[0], wt1[1], wt1[2], wt1[3], wt1[0], wt1[1], wt1[2], wt1[3]);
+                const bool copy = Plain && r0 == r1;
                 for (int x = xa; x < xb; x += 2) {
                     const int k = std::min(2, xb - x);
                     __m128i p0, p1;
@@ -451,21 +456,19 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                     }
                     p0 = _mm_unpacklo_epi8(p0, Zero());
                     p1 = _mm_unpacklo_epi8(p1, Zero());
-                    __m128i r = p0;
-                    if (r0 != r1)
-                        r = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p0, w0),
-                                                         _mm_mullo_epi16(p1, w1)), 8);
+                    const __m128i r = copy ? p0
+                                           : _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p0, w0),
+                                                                          _mm_mullo_epi16(p1, w1)), 8);
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(m + 4 * x), r);
                 }
             } else {
                 const uint8_t* s0 = CovRow(t, r0);
                 const uint8_t* s1 = CovRow(t, r1);
-                for (int x = xa; x < xb; ++x) {
-                    const uint16_t v16 = static_cast<uint16_t>((s0[x] * (256 - fy) + s1[x] * fy) >> 8);
-                    m[4 * x] = m[4 * x + 1] = m[4 * x + 2] = m[4 * x + 3] = v16;
-                }
+                for (int x = xa; x < xb; ++x)
+                    for (int ch = 0; ch < 4; ++ch)
+                        m[4 * x + ch] = static_cast<uint16_t>((s0[x] * wt0[ch] + s1[x] * wt1[ch]) >> 8);
             }
-            Run<Op, Plain>(d + a, b - a, mod, [&](int i, int k) {
+            Run<Op, true>(d + a, b - a, mod, [&](int i, int k) {
                 __m128i p[4];
                 for (int j = 0; j < 4; ++j) {
                     if (j < k) {
@@ -485,20 +488,27 @@ void RunScaled(const Cmd& c, int y0, int y1) {
     });
 }
 
-// One texel of a turned draw, bilinear, in the low half as 16-bit lanes (times 256).
+// Every 7-bit weight in all eight 16-bit lanes.
+struct WeightTable {
+    __m128i w[129];
+    WeightTable() {
+        for (int i = 0; i <= 128; ++i) w[i] = _mm_set1_epi16(static_cast<short>(i));
+    }
+};
+const WeightTable kWeights;
+
+// One texel of a turned draw, bilinear, in the low half as 16-bit lanes.
 inline __m128i Bilinear(const Texture& t, int32_t su, int32_t sv) {
-    const uint32_t* p = TexRow(t, sv >> 16) + (su >> 16);
-    const int fx = (su >> 8) & 255, fy = (sv >> 8) & 255;
-    const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), Zero());
-    const __m128i b = _mm_unpacklo_epi8(
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
-            reinterpret_cast<const uint8_t*>(p) + t.stride)), Zero());
-    __m128i r = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(a, _mm_set1_epi16(static_cast<short>(256 - fy))),
-                      _mm_mullo_epi16(b, _mm_set1_epi16(static_cast<short>(fy)))), 8);
-    r = _mm_mullo_epi16(r, _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx)),
-                                              _mm_set1_epi16(static_cast<short>(fx))));
-    return _mm_add_epi16(r, _mm_srli_si128(r, 8));
+    const uint8_t* p = t.base + static_cast<ptrdiff_t>(sv >> 16) * t.stride + (su >> 16) * 4;
+    uint64_t q0, q1;
+    std::memcpy(&q0, p, 8);
+    std::memcpy(&q1, p + t.stride, 8);
+    if ((q0 | q1) == 0) return Zero();  // clear all round: the common case for line art
+    __m128i a = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(q0)), Zero());
+    const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(q1)), Zero());
+    a = _mm_add_epi16(a, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, a), kWeights.w[(sv >> 9) & 127]), 7));
+    const __m128i h = _mm_unpackhi_epi64(a, a);
+    return _mm_add_epi16(a, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(h, a), kWeights.w[(su >> 9) & 127]), 7));
 }
 
 inline uint32_t BilinearCover(const Texture& t, int32_t su, int32_t sv) {
@@ -545,9 +555,7 @@ void RunAffine(const Cmd& c, int y0, int y1) {
                     __m128i p[4];
                     for (int j = 0; j < 4; ++j)
                         p[j] = j < k ? Bilinear(t, u0 + (i + j) * du, v0 + (i + j) * dv) : Zero();
-                    const __m128i lo16 = _mm_unpacklo_epi64(p[0], p[1]);
-                    const __m128i hi16 = _mm_unpacklo_epi64(p[2], p[3]);
-                    return _mm_packus_epi16(_mm_srli_epi16(lo16, 8), _mm_srli_epi16(hi16, 8));
+                    return _mm_packus_epi16(_mm_unpacklo_epi64(p[0], p[1]), _mm_unpacklo_epi64(p[2], p[3]));
                 });
             } else {
                 Run<Op, Plain>(d, hi - lo, mod, [&](int i, int k) {
@@ -765,9 +773,9 @@ Paint StatePaint(bool text) {
     auto scale = [&](int c) {
         return static_cast<uint16_t>(std::lround(static_cast<float>(c) * a * 256.0f / 255.0f));
     };
-    p.mod[0] = scale(gState.b);
+    p.mod[0] = scale(gState.r);
     p.mod[1] = scale(gState.g);
-    p.mod[2] = scale(gState.r);
+    p.mod[2] = scale(gState.b);
     p.mod[3] = static_cast<uint16_t>(std::lround(a * 256.0f));
     return p;
 }
