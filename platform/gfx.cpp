@@ -353,6 +353,8 @@ Image BuildImage(const uint32_t* src, int srcW, const std::vector<Origin>& origi
     }
     const size_t cell = static_cast<size_t>(cw) * ch;
     im.px.assign(cell * frames, 0);
+    im.straight.assign(cell * frames, 0);
+    bool partly = false;
     im.spans.assign(static_cast<size_t>(frames) * ch * 2, 0);
     im.maskWords = (fw + 63) / 64;
     im.mask.assign(static_cast<size_t>(frames) * fh * im.maskWords, 0);
@@ -376,6 +378,8 @@ Image BuildImage(const uint32_t* src, int srcW, const std::vector<Origin>& origi
                 auto mul = [&](uint32_t v) { return (v * a + 127) / 255; };
                 row[x + 1] = a << 24 | mul((c >> 16) & 0xFF) << 16 | mul((c >> 8) & 0xFF) << 8 |
                              mul(c & 0xFF);
+                im.straight[cell * f + static_cast<size_t>(y + 1) * cw + x + 1] = c;
+                partly = partly || (a != 0 && a != 255);
             }
             // Where the row holds anything: the blends skip clear texels outside it.
             int l = 0, r = cw;
@@ -395,6 +399,7 @@ Image BuildImage(const uint32_t* src, int srcW, const std::vector<Origin>& origi
                 if ((pixel(f, x, y) >> 24) >= 128) m[x >> 6] |= uint64_t(1) << (x & 63);
         }
     }
+    if (!partly) std::vector<uint32_t>().swap(im.straight);
     return static_cast<Image>((static_cast<int>(gen) << 16) | static_cast<int>(idx));
 }
 
@@ -426,7 +431,9 @@ Image CreateImage(int w, int h, const uint32_t* rgba, int frames, int flags) {
 void FreeImage(Image img) {
     ImageRec* im = FindImage(img);
     if (!im) return;
-    KeepUntilFlushed(std::move(im->px));  // queued draws may still read it
+    // Queued draws may still read them.
+    KeepUntilFlushed(std::move(im->px), std::move(im->spans));
+    if (!im->straight.empty()) KeepUntilFlushed(std::move(im->straight), {});
     const uint16_t gen = im->gen;
     *im = ImageRec{};
     im->gen = gen;
@@ -504,8 +511,12 @@ void DrawImage(Image img, float x, float y, int frame) {
     if (!im || frame < 0 || frame >= im->frames) return;
     if (gState.sx == 0 || gState.sy == 0) return;
     const int cw = im->fw + 2, ch = im->fh + 2;
+    const Paint paint = StatePaint(false);
+    // An opaque copy takes the texels' own colours.
+    const std::vector<uint32_t>& px =
+        paint.op == OpCopy && !im->straight.empty() ? im->straight : im->px;
     Texture t;
-    t.base = reinterpret_cast<const uint8_t*>(&im->px[static_cast<size_t>(cw) * ch * frame]);
+    t.base = reinterpret_cast<const uint8_t*>(&px[static_cast<size_t>(cw) * ch * frame]);
     t.stride = cw * 4;
     t.w = im->fw;
     t.h = im->fh;
@@ -515,7 +526,7 @@ void DrawImage(Image img, float x, float y, int frame) {
     Affine a = StateAffine(x + gState.ox, y + gState.oy);
     a.tx -= im->hx * a.m00 + im->hy * a.m01;
     a.ty -= im->hx * a.m10 + im->hy * a.m11;
-    QueueTexture(t, a, StatePaint(false));
+    QueueTexture(t, a, paint);
 }
 
 void DrawRect(float x, float y, float w, float h) {

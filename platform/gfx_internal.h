@@ -37,6 +37,9 @@ struct ImageRec {
     int fw = 0, fh = 0, frames = 0, flags = 0;
     float hx = 0, hy = 0;
     std::vector<uint32_t> px;
+    // The same texels not premultiplied (for opaque copies), only where some texel is
+    // partly clear: elsewhere px holds the same.
+    std::vector<uint32_t> straight;
     // Per frame and bordered row: the first and one past the last texel that is not clear.
     std::vector<int16_t> spans;
     int maskWords = 0;                     // 64-bit words per mask row
@@ -100,6 +103,6 @@ int BackHeight();
 // The buffer changed since the last call.
 bool TakeDirty();
 // Pixels of a freed image stay alive until the draws queued before are run.
-void KeepUntilFlushed(std::vector<uint32_t>&& px);
+void KeepUntilFlushed(std::vector<uint32_t>&& px, std::vector<int16_t>&& spans);
 
 }  // namespace pf::gfxi

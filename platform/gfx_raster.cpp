@@ -53,6 +53,7 @@ int gW = 0, gH = 0;
 std::vector<Cmd> gCmds;
 std::vector<std::vector<uint32_t>> gBands;  // command indices per band, in order
 std::vector<std::vector<uint32_t>> gKeep;
+std::vector<std::vector<int16_t>> gKeepSpans;
 bool gDirty = false;
 
 // ---- four pixels at a time -----------------------------------------------------------
@@ -935,12 +936,14 @@ void FlushDraws() {
     gCmds.clear();
     for (int b : busy) gBands[static_cast<size_t>(b)].clear();
     gKeep.clear();
+    gKeepSpans.clear();
     gDirty = true;
 }
 
 void ResizeBackBuffer(int w, int h) {
     gCmds.clear();
     gKeep.clear();
+    gKeepSpans.clear();
     gW = w;
     gH = h;
     gBuf.assign(static_cast<size_t>(w) * h, 0xFF000000u);
@@ -958,8 +961,10 @@ bool TakeDirty() {
     return d;
 }
 
-void KeepUntilFlushed(std::vector<uint32_t>&& px) {
-    if (!gCmds.empty()) gKeep.push_back(std::move(px));
+void KeepUntilFlushed(std::vector<uint32_t>&& px, std::vector<int16_t>&& spans) {
+    if (gCmds.empty()) return;
+    gKeep.push_back(std::move(px));
+    gKeepSpans.push_back(std::move(spans));
 }
 
 }  // namespace pf::gfxi
