@@ -1,6 +1,6 @@
 // The rasteriser's cost per drawing path, on one thread and in CPU time (so that other
-// work on the machine barely moves it): microseconds per 64x64 frame drawn, and
-// nanoseconds per pixel covered.
+// work on the machine barely moves it): microseconds per frame drawn (64x64 unless
+// named), and nanoseconds per pixel covered.
 //   SDL_VIDEODRIVER=dummy bench_raster [words a case's name must hold]
 #include <time.h>
 
@@ -73,6 +73,13 @@ int main(int argc, char** argv) {
     const Image sharp = CreateImage(64, 64, glowPx.data(), 1, ImgMasked);
     std::vector<uint32_t> full(64 * 64, RGBA(200, 150, 100, 255));
     const Image opaque = CreateImage(64, 64, full.data(), 1, ImgFiltered);
+    std::vector<uint32_t> dot(12 * 12);
+    for (int i = 0; i < 144; ++i) {
+        const float dx = i % 12 - 5.5f, dy = i / 12 - 5.5f;
+        const int c = std::max(0, 255 - static_cast<int>(40 * std::sqrt(dx * dx + dy * dy)));
+        dot[i] = RGBA(c, c, c, 255);
+    }
+    const Image spark = CreateImage(12, 12, dot.data(), 1, ImgMasked | ImgFiltered);
 
     constexpr int kN = 2000;
     auto pos = [](int i, float& x, float& y) {
@@ -99,6 +106,9 @@ int main(int argc, char** argv) {
         {"turned x1.2, Light, glow, filtered", glow, BlendMode::Light, 1.2f, 30, 0.8f, true},
         {"turned x1.2, Light, glow, nearest", sharp, BlendMode::Light, 1.2f, 30, 0.8f, true},
         {"turned, Shade, opaque, filtered", opaque, BlendMode::Shade, 1, 30, 1, true},
+        {"particle 12x12 upright, Light", spark, BlendMode::Light, 1, 0, 0.8f, true},
+        {"particle 12x12 x1.5, Light", spark, BlendMode::Light, 1.5f, 0, 0.8f, true},
+        {"particle 12x12 turned x1.5, Light", spark, BlendMode::Light, 1.5f, 30, 0.8f, true},
     };
     std::printf("one drawing thread, CPU time; %d draws a case\n", kN);
     for (const Case& c : cases) {
@@ -113,7 +123,7 @@ int main(int argc, char** argv) {
             pos(i, x, y);
             DrawImage(c.img, x, y);
         });
-        const double px = 64.0 * 64 * c.scale * c.scale;
+        const double px = ImageWidth(c.img) * ImageHeight(c.img) * c.scale * c.scale;
         std::printf("%-40s %6.2f us a frame, %5.2f ns a pixel\n", c.name, ms * 1000 / kN,
                     ms * 1e6 / kN / px);
     }
