@@ -42,7 +42,8 @@ std::vector<uint32_t> Art(bool glow) {
     return px;
 }
 
-// CPU milliseconds to run n draws (median of a few runs).
+// CPU milliseconds to run n draws (the least of a few runs: other work on the machine
+// only ever adds).
 double Cost(int n, const std::function<void(int)>& draw) {
     std::vector<double> t;
     for (int rep = 0; rep < 9; ++rep) {
@@ -53,8 +54,7 @@ double Cost(int n, const std::function<void(int)>& draw) {
         (void)GrabPixmap(0, 0, 1, 1);
         t.push_back(CpuMs() - t0);
     }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    return *std::min_element(t.begin(), t.end());
 }
 
 }  // namespace

@@ -356,6 +356,7 @@ Image BuildImage(const uint32_t* src, int srcW, const std::vector<Origin>& origi
     im.straight.assign(cell * frames, 0);
     bool partly = false;
     im.spans.assign(static_cast<size_t>(frames) * ch * 2, 0);
+    im.ink.assign(static_cast<size_t>(frames) * 4, 0);
     im.maskWords = (fw + 63) / 64;
     im.mask.assign(static_cast<size_t>(frames) * fh * im.maskWords, 0);
 
@@ -393,6 +394,20 @@ Image BuildImage(const uint32_t* src, int srcW, const std::vector<Origin>& origi
             sp[0] = static_cast<int16_t>(l);
             sp[1] = static_cast<int16_t>(r);
         }
+        int16_t* box = &im.ink[static_cast<size_t>(f) * 4];
+        int x0 = fw, y0 = fh, x1 = 0, y1 = 0;
+        for (int y = 0; y < fh; ++y) {
+            const int16_t* sp = &im.spans[(static_cast<size_t>(f) * ch + (y + 1)) * 2];
+            if (sp[0] >= sp[1]) continue;
+            x0 = std::min(x0, sp[0] - 1);
+            x1 = std::max(x1, sp[1] - 1);
+            y0 = std::min(y0, y);
+            y1 = y + 1;
+        }
+        box[0] = static_cast<int16_t>(std::clamp(x0, 0, fw));
+        box[1] = static_cast<int16_t>(std::clamp(y0, 0, fh));
+        box[2] = static_cast<int16_t>(std::clamp(x1, 0, fw));
+        box[3] = static_cast<int16_t>(std::clamp(y1, 0, fh));
         for (int y = 0; y < fh; ++y) {
             uint64_t* m = &im.mask[(static_cast<size_t>(f) * fh + y) * im.maskWords];
             for (int x = 0; x < fw; ++x)
@@ -522,6 +537,8 @@ void DrawImage(Image img, float x, float y, int frame) {
     t.h = im->fh;
     t.filtered = im->flags & ImgFiltered;
     t.spans = &im->spans[static_cast<size_t>(frame) * ch * 2];
+    t.inked = true;
+    std::copy_n(&im->ink[static_cast<size_t>(frame) * 4], 4, t.ink);
     // The handle lands on (x, y); the frame scales and turns about it.
     Affine a = StateAffine(x + gState.ox, y + gState.oy);
     a.tx -= im->hx * a.m00 + im->hy * a.m01;

@@ -42,6 +42,8 @@ struct ImageRec {
     std::vector<uint32_t> straight;
     // Per frame and bordered row: the first and one past the last texel that is not clear.
     std::vector<int16_t> spans;
+    // Per frame: the box of texels that are not clear, x0 y0 x1 y1 (none: x0 >= x1).
+    std::vector<int16_t> ink;
     int maskWords = 0;                     // 64-bit words per mask row
     std::vector<uint64_t> mask;            // frames * fh * maskWords
     bool Solid(int frame, int x, int y) const {
@@ -75,6 +77,9 @@ struct Texture {
     int w = 0, h = 0;
     bool cover = false, filtered = false;
     const int16_t* spans = nullptr;
+    // When known: the box [x0, x1) x [y0, y1) of texels that are not clear (none: x0 >= x1).
+    bool inked = false;
+    int ink[4] = {0, 0, 0, 0};
 };
 // Local (u, v) lands on the screen at (tx + u*m00 + v*m01, ty + u*m10 + v*m11).
 struct Affine {

@@ -45,7 +45,7 @@ struct Cmd {
     // Pixel centre (X, Y) to local: u = ua*X + ub*Y + uc, v = va*X + vb*Y + vc. A line keeps
     // its ends in ua, ub (first) and uc, va (second).
     double ua = 0, ub = 0, uc = 0, va = 0, vb = 0, vc = 0;
-    double W = 0, H = 0;  // local extent
+    double U0 = 0, V0 = 0, U1 = 0, V1 = 0;  // the local box drawn
 };
 
 std::vector<uint32_t> gBuf;
@@ -170,7 +170,7 @@ uint32_t* Row(int y) { return gBuf.data() + static_cast<size_t>(y) * gW; }
 
 // ---- shapes --------------------------------------------------------------------------
 
-// Columns [lo, hi) of row y whose pixel centres map into [0, W) x [0, H).
+// Columns [lo, hi) of row y whose pixel centres map into [U0, U1) x [V0, V1).
 bool RowSpan(const Cmd& c, int y, int& lo, int& hi) {
     const double yc = y + 0.5;
     double xl = -INFINITY, xr = INFINITY;
@@ -186,7 +186,9 @@ bool RowSpan(const Cmd& c, int y, int& lo, int& hi) {
         }
         return true;
     };
-    if (!limit(c.ua, c.ub * yc + c.uc, c.W) || !limit(c.va, c.vb * yc + c.vc, c.H)) return false;
+    if (!limit(c.ua, c.ub * yc + c.uc - c.U0, c.U1 - c.U0) ||
+        !limit(c.va, c.vb * yc + c.vc - c.V0, c.V1 - c.V0))
+        return false;
     lo = static_cast<int>(std::clamp(std::ceil(xl - 0.5), double(c.bx0), double(c.bx1)));
     hi = static_cast<int>(std::clamp(std::ceil(xr - 0.5), double(c.bx0), double(c.bx1)));
     return lo < hi;
@@ -552,10 +554,18 @@ void RunAffine(const Cmd& c, int y0, int y1) {
             const int32_t v0 = static_cast<int32_t>(fixV(lo, y));
             uint32_t* d = Row(y) + lo;
             if (c.filtered && !t.cover) {
-                Run<Op, Plain>(d, hi - lo, mod, [&](int i, int k) {
+                int32_t su = u0, sv = v0;  // stepped along as the pixels are fetched, in order
+                Run<Op, Plain>(d, hi - lo, mod, [&](int, int k) {
                     __m128i p[4];
-                    for (int j = 0; j < 4; ++j)
-                        p[j] = j < k ? Bilinear(t, u0 + (i + j) * du, v0 + (i + j) * dv) : Zero();
+                    for (int j = 0; j < 4; ++j) {
+                        if (j < k) {
+                            p[j] = Bilinear(t, su, sv);
+                            su += du;
+                            sv += dv;
+                        } else {
+                            p[j] = Zero();
+                        }
+                    }
                     return _mm_packus_epi16(_mm_unpacklo_epi64(p[0], p[1]), _mm_unpacklo_epi64(p[2], p[3]));
                 });
             } else {
@@ -700,11 +710,11 @@ void Push(Cmd& c) {
 // A double box edge as a pixel index kept well inside int range.
 int Edge(double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); }
 
-// The pixel box of the map's image of [0,w) x [0,h), one pixel wider all round.
-void MapBox(Cmd& c, const Affine& a, double w, double h) {
+// The pixel box of the map's image of the command's local box, one pixel wider all round.
+void MapBox(Cmd& c, const Affine& a) {
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (int k = 0; k < 4; ++k) {
-        const double u = (k & 1) ? w : 0, v = (k & 2) ? h : 0;
+        const double u = (k & 1) ? c.U1 : c.U0, v = (k & 2) ? c.V1 : c.V0;
         const double x = a.tx + u * a.m00 + v * a.m01, y = a.ty + u * a.m10 + v * a.m11;
         x0 = std::min(x0, x);
         x1 = std::max(x1, x);
@@ -791,8 +801,18 @@ void QueueTexture(const Texture& t, const Affine& a, const Paint& p) {
     c.tex = t;
     std::copy(std::begin(p.mod), std::end(p.mod), c.mod);
     c.plain = std::all_of(std::begin(p.mod), std::end(p.mod), [](uint16_t m) { return m == 256; });
-    c.W = t.w;
-    c.H = t.h;
+    // Only an opaque copy changes anything where the texels are clear: the others need
+    // only cover the ink (and, filtered, the half texel round it that still reads it).
+    int ink[4] = {0, 0, t.w, t.h};
+    if (t.inked && p.op != OpCopy) {
+        if (t.ink[0] >= t.ink[2] || t.ink[1] >= t.ink[3]) return;
+        std::copy_n(t.ink, 4, ink);
+    }
+    const double m = t.filtered ? 0.5 : 0.0;
+    c.U0 = std::max(0.0, ink[0] - m);
+    c.V0 = std::max(0.0, ink[1] - m);
+    c.U1 = std::min(double(t.w), ink[2] + m);
+    c.V1 = std::min(double(t.h), ink[3] + m);
     if (Upright(a) && std::fabs(std::fabs(a.m00) - 1) <= 1e-6 && std::fabs(std::fabs(a.m11) - 1) <= 1e-6) {
         // Whole pixels: texel u sits on column ox + u*dx.
         c.path = PBlit;
@@ -801,19 +821,19 @@ void QueueTexture(const Texture& t, const Affine& a, const Paint& p) {
         const int sx = Edge(std::floor(a.tx + 0.5)), sy = Edge(std::floor(a.ty + 0.5));
         c.ox = c.dx > 0 ? sx : sx - 1;
         c.oy = c.dy > 0 ? sy : sy - 1;
-        c.bx0 = c.dx > 0 ? c.ox : c.ox - t.w + 1;
-        c.by0 = c.dy > 0 ? c.oy : c.oy - t.h + 1;
-        c.bx1 = c.bx0 + t.w;
-        c.by1 = c.by0 + t.h;
+        c.bx0 = c.dx > 0 ? c.ox + ink[0] : c.ox - ink[2] + 1;
+        c.by0 = c.dy > 0 ? c.oy + ink[1] : c.oy - ink[3] + 1;
+        c.bx1 = c.bx0 + (ink[2] - ink[0]);
+        c.by1 = c.by0 + (ink[3] - ink[1]);
     } else if (Upright(a)) {
         c.path = PScaled;
         if (!Invert(c, a)) return;
-        CentreRange(a.tx, t.w * a.m00, c.bx0, c.bx1);
-        CentreRange(a.ty, t.h * a.m11, c.by0, c.by1);
+        CentreRange(a.tx + c.U0 * a.m00, (c.U1 - c.U0) * a.m00, c.bx0, c.bx1);
+        CentreRange(a.ty + c.V0 * a.m11, (c.V1 - c.V0) * a.m11, c.by0, c.by1);
     } else {
         c.path = PAffine;
         if (!Invert(c, a)) return;
-        MapBox(c, a, t.w, t.h);
+        MapBox(c, a);
     }
     Push(c);
 }
@@ -824,8 +844,8 @@ void QueueRect(const Affine& a, double w, double h, const Paint& p) {
     c.kind = KRect;
     c.op = p.op;
     c.color = ShapeColor(p);
-    c.W = w;
-    c.H = h;
+    c.U1 = w;
+    c.V1 = h;
     if (Upright(a)) {
         c.path = PBlit;
         CentreRange(a.tx, w * a.m00, c.bx0, c.bx1);
@@ -836,15 +856,15 @@ void QueueRect(const Affine& a, double w, double h, const Paint& p) {
         if (w < 0) {  // the same shape from its other side
             m.m00 = -m.m00;
             m.m10 = -m.m10;
-            c.W = -w;
+            c.U1 = -w;
         }
         if (h < 0) {
             m.m01 = -m.m01;
             m.m11 = -m.m11;
-            c.H = -h;
+            c.V1 = -h;
         }
         if (!Invert(c, m)) return;
-        MapBox(c, m, c.W, c.H);
+        MapBox(c, m);
     }
     Push(c);
 }
@@ -856,10 +876,9 @@ void QueueOval(const Affine& a, const Paint& p) {
     c.op = p.op;
     c.color = ShapeColor(p);
     if (!Invert(c, a)) return;
-    Affine box = a;  // the unit disc's square, [-1, 1] on both axes
-    box.tx -= a.m00 + a.m01;
-    box.ty -= a.m10 + a.m11;
-    MapBox(c, box, 2, 2);
+    c.U0 = c.V0 = -1;  // the unit disc's square
+    c.U1 = c.V1 = 1;
+    MapBox(c, a);
     Push(c);
 }
 

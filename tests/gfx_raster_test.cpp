@@ -113,6 +113,39 @@ TEST_F(Raster, FastPathsMatchTheGeneralPath) {
     }
 }
 
+// Draws skip the clear texels round a frame's ink, but not the filtered fringe around it:
+// a block of ink in a wide clear frame draws as in a frame the ink nearly fills (whose
+// faint corners keep every texel in play).
+TEST_F(Raster, ClearMarginsAroundTheInkDrawTheSame) {
+    std::vector<uint32_t> wide(20 * 20, RGBA(0, 0, 0, 0)), tight(6 * 6, RGBA(0, 0, 0, 0));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            wide[(8 + y) * 20 + 8 + x] = RGBA(250, 200, 150, 255);
+            tight[(1 + y) * 6 + 1 + x] = RGBA(250, 200, 150, 255);
+        }
+    for (int corner : {0, 5, 30, 35}) tight[corner] = RGBA(1, 1, 1, 1);
+    const Image a = CreateImage(20, 20, wide.data(), 1, ImgFiltered);
+    const Image b = CreateImage(6, 6, tight.data(), 1, ImgFiltered);
+    SetImageHandle(a, 8, 8);  // the block's corner in both
+    SetImageHandle(b, 1, 1);
+    for (float rot : {0.0f, 30.0f})
+        for (BlendMode m : {BlendMode::Alpha, BlendMode::Light}) {
+            Pixmap grab[2];
+            for (int k = 0; k < 2; ++k) {
+                Cls();
+                SetBlend(m);
+                SetScale(3, 3);
+                SetRotation(rot);
+                DrawImage(k ? b : a, 100.3f, 60.6f);
+                grab[k] = GrabPixmap(60, 20, 80, 80);
+            }
+            EXPECT_LE(MaxDiff(grab[0], grab[1]), 1) << rot << " " << int(m);
+            EXPECT_GT(Changed(grab[0], RGBA(0, 0, 0, 255)), 150);
+        }
+    FreeImage(a);
+    FreeImage(b);
+}
+
 // A half turn is the same as mirroring both ways, to the pixel.
 TEST_F(Raster, HalfTurnIsMirroringBothWays) {
     const std::vector<uint32_t> art = Ramp();
