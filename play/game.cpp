@@ -3,6 +3,8 @@
 int Level = 1;
 int ThisDay = 0;
 int cy = 64;
+int intro = 0;
+int outro = 0;
 int flawless = 1;
 int deadx = 0, deady = 0;
 int endhow = 0;
