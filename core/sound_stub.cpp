@@ -1,5 +1,5 @@
 // Stand-in until the sound helpers land: silent, but PlaySFXS keeps its two draws, which
-// the level builder's helpers count on.
+// the award grants and the level builder's helpers count on.
 #include "core/random.h"
 #include "core/sound.h"
 
@@ -10,3 +10,5 @@ void PlaySFXS(int n, float rate) {
     const double jitter = RandFloat(-0.001, 0.001);
     PlaySFX(n, static_cast<float>(rate + jitter), 1.0f, static_cast<float>(pan));
 }
+
+void PlaySFXSound(pf::Sound, float, float, float) {}
