@@ -22,7 +22,7 @@ void NewBad(const std::string& name, int hardness) {
 }
 
 void RegisterBaddies() {
-    if (tBad != 0) return;
+    tBad = 0;  // the tables were just created
     NewBad("Bat", 1);
     NewBad("Jack", 1);
     NewBad("J-Walker", 1);
