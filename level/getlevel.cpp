@@ -8,6 +8,7 @@
 #include "core/stars.h"
 #include "core/timeutil.h"
 #include "frontend/calendar.h"
+#include "level/contents.h"
 #include "level/roster.h"
 #include "level/terrain.h"
 #include "level/titles.h"
@@ -160,5 +161,6 @@ int GetLevel(int day, int level) {
     LevelParameters(level);
     LevelHandOver();
     TerrainPass();
+    LevelContents(day, level);
     return 0;
 }

@@ -70,4 +70,5 @@ int GetLevel(int day, int level);
 void LevelSetUp(int day, int level);  // restores play state, enemies, title, palette, ...
 void LevelParameters(int level);      // length, counts, rows, colours, date rules; -> PlanParams
 void LevelHandOver();                 // "Build - 2": colours, player and camera at the start
-// TerrainPass (level/terrain.h) follows: "Build - 3".
+// TerrainPass (level/terrain.h) follows: "Build - 3"; then LevelContents (level/contents.h):
+// "Build - 3b" to "Build - End".

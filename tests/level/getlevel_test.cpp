@@ -10,6 +10,7 @@
 #include "core/stars.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"
+#include "level/contents.h"
 #include "level/leveldate.h"
 #include "level/params.h"
 #include "level/roster.h"
@@ -101,6 +102,7 @@ TEST_F(Build, WholeParameterPhaseExamples) {
         EXPECT_EQ(ColB, c.backInk);
         // GetLevel as a whole runs the same stages.
         TerrainPass();
+        LevelContents(GameMode, c.level);
         const LevelPlan staged = Plan;
         const int32_t state = RandState();
         const auto cells = grid;
@@ -420,8 +422,16 @@ TEST_F(Build, TraceLinesInOrder) {
     EXPECT_LT(wet, b2w);
     ASSERT_NE(b2w, lines.end());
     EXPECT_EQ(*(b2w + 1), "Build - 3");
-    // After that only the block room lines: "free - top:bottom".
-    for (auto it = b2w + 2; it != lines.end(); ++it) EXPECT_NE(it->find(" - "), std::string::npos) << *it;
+    // After that only the block room lines: "free - top:bottom", up to the clean-up.
+    const auto b3b = std::find(lines.begin(), lines.end(), "Build - 3b");
+    ASSERT_NE(b3b, lines.end());
+    for (auto it = b2w + 2; it != b3b; ++it) EXPECT_NE(it->find(" - "), std::string::npos) << *it;
+    // Then the later phases; the item phase names the stretch's style, the arena the boss column.
+    std::vector<std::string> rest(b3b, lines.end());
+    rest.erase(std::remove(rest.begin(), rest.end(), "WTF!?"), rest.end());
+    const std::vector<std::string> late = {"Build - 3b", "Build - 4", "Build - 5 (" + std::to_string(Plan.MidStyle) + ")",
+                                           "Build - 6", std::to_string(evilat), "Build - 7", "Build - End"};
+    EXPECT_EQ(rest, late);
 }
 
 TEST_F(Build, SundayLengthsAndBounds) {

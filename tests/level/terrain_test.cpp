@@ -46,10 +46,14 @@ protected:
         SetBuildTrace(nullptr);
         JScrh = 960;
     }
+    // GetLevel up to the end of the terrain pass.
     static void BuildDay(int y, int m, int d, int level) {
         ChooseDay(y, m, d);
         Level = level;
-        GetLevel(GameMode, level);
+        LevelSetUp(GameMode, level);
+        LevelParameters(level);
+        LevelHandOver();
+        TerrainPass();
     }
 };
 
