@@ -34,14 +34,13 @@ void MidRule(int x, int y, int odds, int style) {
 
 void WallSteps(int x) {
     for (int y = 0; y <= 8; ++y) {
-        bool wall = true;
-        bool open = true;
-        for (int k = 0; k < 4; ++k) {
-            if (!Solid(Cell(x, y + k))) wall = false;
+        bool step = true;
+        for (int k = 0; k < 4 && step; ++k) step = Solid(Cell(x, y + k));
+        for (int k = 0; k < 4 && step; ++k) {
             const int left = Cell(x - 1, y + k);
-            if (Floor(left) || Solid(left) || left == CellSpring) open = false;
+            step = !Floor(left) && !Solid(left) && left != CellSpring;
         }
-        if (!wall || !open) continue;
+        if (!step) continue;
         switch (RandInt(0, 3)) {
             case 1: Cell(x - 1, y + 2) = CellFloor; break;
             case 2: Cell(x - 1, y + 3) = CellFloor; break;
