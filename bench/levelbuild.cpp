@@ -1,4 +1,5 @@
-// Time to build one level (the stages that exist), median over the days of a year.
+// Time to build one level with GetLevel, median over the days of a year, levels 1-4 of each
+// day built in order as a game builds them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

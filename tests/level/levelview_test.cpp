@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -67,16 +68,68 @@ TEST(LevelView, GridTextAndPicture) {
     ASSERT_TRUE(RunTool("--level 1 --png " + png + " 2026-12-14", out));
     pf::Pixmap pm;
     ASSERT_TRUE(pf::LoadPNG(png, pm));
-    EXPECT_EQ(pm.h, 160);
-    EXPECT_EQ(pm.w, (228 + 41) * 8);
+    // Columns 0..268 in bands of 250 columns, 12 pixels a cell under a 10-pixel ruler.
+    EXPECT_EQ(pm.w, 250 * 12);
+    EXPECT_EQ(pm.h, 2 * (10 + 20 * 12));
     pf::DeleteFile(png);
+}
+
+TEST(LevelView, PicturesAndTextOfADay) {
+    if (!pf::IsFile(ToolPath())) GTEST_SKIP() << "levelview not built";
+    const std::string dir = std::string(QV_DATA_DIR) + "/..";
+    std::string out;
+    ASSERT_TRUE(RunTool("--out " + dir + " 2026-12-11", out));
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        const std::string stem = dir + "/2026-12-11-level-" + std::to_string(level);
+        EXPECT_NE(out.find(stem + ".png"), std::string::npos);
+        std::string text;
+        {
+            FILE* f = std::fopen((stem + ".txt").c_str(), "rb");
+            ASSERT_NE(f, nullptr);
+            char buf[4096];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+            std::fclose(f);
+        }
+        // One boss in the grid dump, in the column the summary gives; no unknown code.
+        const size_t b = text.find("in column ");
+        ASSERT_NE(b, std::string::npos);
+        const int bossCol = std::atoi(text.c_str() + b + 10);
+        const int exitCol = std::atoi(text.c_str() + text.find("exit column ") + 12);
+        int bosses = 0;
+        for (size_t at = text.find("\n 0 "); at != std::string::npos; at = text.find('\n', at + 1)) {
+            const size_t end = text.find('\n', at + 1);
+            if (end == std::string::npos || text.compare(at + 3, 1, " ") != 0) break;
+            const std::string row = text.substr(at + 4, end - at - 4);
+            for (size_t x = 0; x < row.size(); ++x) {
+                if (row[x] == 'B') {
+                    ++bosses;
+                    EXPECT_EQ(static_cast<int>(x), bossCol);
+                }
+                EXPECT_NE(row[x], '?');
+            }
+        }
+        EXPECT_EQ(bosses, 1);
+        EXPECT_EQ(text.find("UNKNOWN"), std::string::npos);
+        // The ruler marks the boss column red and the exit column white.
+        pf::Pixmap pm;
+        ASSERT_TRUE(pf::LoadPNG(stem + ".png", pm));
+        const auto ruler = [&](int col) { return pm.px[static_cast<size_t>((col / 250) * 250 + 5) * pm.w + (col % 250) * 12 + 6]; };
+        EXPECT_EQ(ruler(bossCol), pf::RGBA(255, 0, 0, 255));
+        EXPECT_EQ(ruler(exitCol), pf::RGBA(255, 255, 255, 255));
+        pf::DeleteFile(stem + ".png");
+        pf::DeleteFile(stem + ".txt");
+    }
 }
 
 TEST(LevelView, RejectsBadDates) {
     if (!pf::IsFile(ToolPath())) GTEST_SKIP() << "levelview not built";
     std::string out;
     for (const char* bad : {"2013-02-30", "2013-13-01", "13-02-2013", "", "2013-02-1x", "--bogus 2013-02-01",
-                            "--level 5 --grid 2013-02-01", "--grid 2013-02-01", "--level 2"})
+                            "--level 5 --grid 2013-02-01", "--grid 2013-02-01", "--level 2",
+                            "--out . --level 2 2013-02-01", "--out . --json 2013-02-01",
+                            "--out /nonexistent/folder 2013-02-01"})
         EXPECT_FALSE(RunTool(bad, out)) << bad;
 }
 

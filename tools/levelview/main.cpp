@@ -1,6 +1,8 @@
-// Prints the levels of a day as a game builds them; shows one level's grid as text or PNG.
+// Prints the levels of a day as a game builds them; shows one level's grid as text or PNG,
+// or writes a picture and a text dump of each of the day's four levels into a folder.
 //   levelview [--json] [--trace] YYYY-MM-DD
 //   levelview --level N [--grid] [--png FILE] YYYY-MM-DD
+//   levelview --out DIR YYYY-MM-DD
 #include <cstdio>
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "level/trace.h"
 #include "play/game.h"
 #include "play/player.h"
+#include "tools/levelview/render.h"
 
 namespace {
 
@@ -25,7 +28,9 @@ struct LevelInfo {
     int level = 0;
     std::string title;
     int enemies[5] = {};
-    int boss = 0;  // 0 while the enemy phase does not exist
+    int boss = 0;        // kind of the boss spawner
+    int bossColumn = 0;  // evilat
+    std::string contents;
     LevelPlan plan;
     int handOverStep = 0;  // RowStep once the hand-over widened it
     int world = 0, levelLong = 0, hasWater = 0, tweedoo = 0, colA = 0, colB = 0;
@@ -86,94 +91,9 @@ std::string JsonText(const std::string& s) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: levelview [--json] [--trace] YYYY-MM-DD\n"
-                 "       levelview --level N [--grid] [--png FILE] YYYY-MM-DD\n");
+                 "       levelview --level N [--grid] [--png FILE] YYYY-MM-DD\n"
+                 "       levelview --out DIR YYYY-MM-DD\n");
     return 2;
-}
-
-// One character per cell code.
-char CellChar(int code) {
-    switch (code) {
-        case CellEmpty: return '.';
-        case CellFloor: return '=';
-        case CellCrumble: return '~';
-        case CellLadder: return 'H';
-        case CellWall: return '#';
-        case CellSlab: return 'X';
-        case CellSpring: return 'S';
-        case CellWater: return 'w';
-        case CellToken: return 'o';
-        case CellTempFloor: return '-';
-        default: break;
-    }
-    if (code >= 21 && code <= 24) return '^';
-    if (code >= 31 && code <= 34) return 'M';
-    if (code >= 41 && code <= 44) return 'W';
-    if (code > CellBad && code < 200) return 'e';
-    if (code > CellPickup && code < 204) return 'i';
-    if (code > CellCredit && code < 228) return "CREDIT"[code - 222];
-    if (code > CellBoss && code < 3600) return code < 3200 ? '!' : 'E';
-    if (code > CellPlatH && code < 5010) return 'p';
-    if (code > CellPlatV && code < 5020) return 'v';
-    return '?';
-}
-
-// The grid of rows 0..19 up to a little past the exit.
-void PrintGrid() {
-    const int last = std::min(999, LevelLong + 30);
-    for (int y = 0; y < 20; ++y) {
-        std::string line;
-        for (int x = 0; x <= last; ++x) line += CellChar(grid[GridAt(x, y)]);
-        std::printf("%2d %s\n", y, line.c_str());
-    }
-    std::printf("exit column %d; legend: = floor ~ crumble H ladder # wall X slab ^M W room w water\n"
-                "  - temporary floor, p/v platform spawners, e enemy, ! boss, i item, o token, S spring\n",
-                LevelLong + 20);
-}
-
-uint32_t PaletteColour(int ink, float f) {
-    if (ink < 0 || ink > 27) ink = 13;
-    const auto c = [&](int k) { return static_cast<int>(CPal[3 * ink + k] * f); };
-    return pf::RGBA(c(0), c(1), c(2), 255);
-}
-
-// Every cell up to a little past the exit as an 8x8 block: the back layer dimmed, terrain
-// in its tile colour.
-bool SaveGridPNG(const std::string& path) {
-    constexpr int S = 8;
-    const int cols = std::min(GridCols, LevelLong + 41);
-    pf::Pixmap pm;
-    pm.w = cols * S;
-    pm.h = 20 * S;
-    pm.px.assign(static_cast<size_t>(pm.w) * pm.h, pf::RGBA(0, 0, 0, 255));
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < cols; ++x) {
-            const int code = grid[GridAt(x, y)];
-            const int ink = gridi[GridAt(x, y)];
-            for (int dy = 0; dy < S; ++dy) {
-                for (int dx = 0; dx < S; ++dx) {
-                    uint32_t p = PaletteColour(gridbi[GridAt(x, y)], 0.25f);
-                    const bool edge = dx == 0 || dy == 0 || dx == S - 1 || dy == S - 1;
-                    if (code == CellFloor || code == CellCrumble || code == CellTempFloor) {
-                        if (dy < 3 && (code != CellCrumble || (dx + dy) % 2 == 0)) p = PaletteColour(ink, 1.0f);
-                        if (code == CellTempFloor && dy < 3) p = pf::RGBA(128, 128, 128, 255);
-                    } else if (code == CellLadder) {
-                        if (dx == 1 || dx == S - 2 || dy % 3 == 0) p = PaletteColour(ink, 1.0f);
-                    } else if (code == CellWater) {
-                        p = PaletteColour(ink, dy < 2 ? 1.0f : 0.5f);
-                    } else if (isSolid(code, 0)) {
-                        p = PaletteColour(ink, edge ? 0.6f : 1.0f);
-                    } else if (code != CellEmpty) {
-                        // Spawners, items and the like: a bright dot.
-                        if (dx > 1 && dx < S - 2 && dy > 1 && dy < S - 2)
-                            p = code > CellBoss && code < 3600 ? pf::RGBA(255, 0, 0, 255) : pf::RGBA(255, 0, 255, 255);
-                    }
-                    if (x == LevelLong + 20 && dx == 0) p = pf::RGBA(255, 255, 255, 255);
-                    pm.px[static_cast<size_t>(y * S + dy) * pm.w + x * S + dx] = p;
-                }
-            }
-        }
-    }
-    return pf::SavePNG(pm, path);
 }
 
 }  // namespace
@@ -183,6 +103,7 @@ int main(int argc, char** argv) {
     bool showGrid = false;
     int onlyLevel = 0;
     std::string png;
+    std::string outDir;
     std::string date;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -193,6 +114,7 @@ int main(int argc, char** argv) {
             if (n.size() != 1 || n[0] < '1' || n[0] > '4') return Usage();
             onlyLevel = n[0] - '0';
         } else if (a == "--png" && i + 1 < argc) png = argv[++i];
+        else if (a == "--out" && i + 1 < argc) outDir = argv[++i];
         else if (a == "--trace") SetBuildTrace([](const std::string& t) { std::fprintf(stderr, "%s\n", t.c_str()); });
         else if (date.empty() && a.size() && a[0] != '-') date = a;
         else return Usage();
@@ -200,6 +122,7 @@ int main(int argc, char** argv) {
     int y = 0, m = 0, d = 0;
     if (!ParseDate(date, y, m, d)) return Usage();
     if ((showGrid || !png.empty()) && onlyLevel == 0) return Usage();
+    if (!outDir.empty() && (onlyLevel || json)) return Usage();
 
     RegisterBaddies();
     ChooseDay(y, m, d);
@@ -223,14 +146,34 @@ int main(int argc, char** argv) {
         info.pickedTune = PickedTune;
         info.pickedSpeed = PickedSpeed;
         info.tunename = tunename;
+        info.boss = BossInGrid();
+        info.bossColumn = evilat;
+        info.contents = ContentsText();
         levels.push_back(info);
+        if (!outDir.empty()) {
+            const std::string stem = outDir + "/" + date + "-level-" + std::to_string(level);
+            FILE* f = std::fopen((stem + ".txt").c_str(), "wb");
+            if (!f) {
+                std::fprintf(stderr, "levelview: cannot write %s.txt\n", stem.c_str());
+                return 1;
+            }
+            const std::string text = pTitle + ": " + pSub + "\n" + info.contents + GridText();
+            std::fwrite(text.data(), 1, text.size(), f);
+            std::fclose(f);
+            if (!SaveLevelPNG(stem + ".png")) {
+                std::fprintf(stderr, "levelview: cannot write %s.png\n", stem.c_str());
+                return 1;
+            }
+            std::printf("%s.png\n%s.txt\n", stem.c_str(), stem.c_str());
+        }
     }
+    if (!outDir.empty()) return 0;
 
     if (onlyLevel) {
         // The earlier levels were built first, as in a game; show the one asked for.
         levels.erase(levels.begin(), levels.end() - 1);
-        if (showGrid) PrintGrid();
-        if (!png.empty() && !SaveGridPNG(png)) {
+        if (showGrid) std::printf("%s%s", GridText().c_str(), levels.back().contents.c_str());
+        if (!png.empty() && !SaveLevelPNG(png)) {
             std::fprintf(stderr, "levelview: cannot write %s\n", png.c_str());
             return 1;
         }
@@ -244,8 +187,7 @@ int main(int argc, char** argv) {
             std::printf("%s{\"level\": %d, \"title\": %s, \"enemies\": [%d, %d, %d, %d, %d], \"boss\": ",
                         i ? ", " : "", l.level, JsonText(l.title).c_str(), l.enemies[0], l.enemies[1],
                         l.enemies[2], l.enemies[3], l.enemies[4]);
-            if (l.boss) std::printf("%d", l.boss);
-            else std::printf("null");
+            std::printf("%d, \"bossColumn\": %d", l.boss, l.bossColumn);
             std::printf(", \"params\": %s}", ParamsJson(l).c_str());
         }
         std::printf("]}\n");
@@ -256,8 +198,7 @@ int main(int argc, char** argv) {
     for (const LevelInfo& l : levels) {
         std::printf("level %d: %s\n  enemies:", l.level, l.title.c_str());
         for (int k : l.enemies) std::printf(" %d %s,", k, BadName[k].c_str());
-        if (l.boss) std::printf("\n  boss: %d %s\n", l.boss, BadName[l.boss].c_str());
-        else std::printf("\n  boss: (not chosen yet)\n");
+        std::printf("\n  boss: %d %s in column %d\n", l.boss, BadName[l.boss].c_str(), l.bossColumn);
         const LevelPlan& p = l.plan;
         std::printf("  world %d, song %s, length %d, water %s, drips %s\n", l.world, l.tunename.c_str(),
                     l.levelLong, l.hasWater == 1 ? "yes" : "no", l.tweedoo == 1 ? "yes" : "no");
