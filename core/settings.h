@@ -1,5 +1,4 @@
-// The settings table: 100 integers addressed by fixed slot, read and written by
-// "Setup.ini" and the options panel.
+// The settings table. Slots are fixed; the settings file and its defaults fill it.
 #pragma once
 #include <array>
 
