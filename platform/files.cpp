@@ -17,7 +17,8 @@ bool IsFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 bool MakeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || IsFolder(path); }
-bool DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+// Files only: a folder is never removed through this.
+bool DeleteFile(const std::string& path) { return IsFile(path) && ::unlink(path.c_str()) == 0; }
 bool RenameFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
@@ -40,6 +41,7 @@ TextFile::~TextFile() { Close(); }
 bool TextFile::OpenRead(const std::string& path) {
     Close();
     ok_ = true;
+    if (IsFolder(path)) return false;  // the system would open it and fail every read
     f_ = std::fopen(path.c_str(), "rb");
     return f_ != nullptr;
 }
