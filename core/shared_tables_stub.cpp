@@ -1,7 +1,5 @@
-// Placeholder definitions of two framework tables the music player needs; the start-up
-// code that creates and fills them replaces this file.
-#include "core/settings.h"
+// Placeholder definition of the channel table the music player needs; the start-up code
+// that creates it with the sound helpers replaces this file.
 #include "core/sound.h"
 
-std::array<int, 100> Options{};
 std::array<pf::Channel, 260> Channel{};
