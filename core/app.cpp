@@ -16,6 +16,7 @@
 #include "platform/gfx.h"
 #include "play/player.h"
 #include "records/awards.h"
+#include "records/scramble.h"
 
 bool StartUpOnly = false;
 
@@ -77,8 +78,11 @@ void StartUpTables() {
     Create(BadName);
     Create(Bosses);
 
-    // 4. The baddie roster is filled here (level builder).
-    // 5. The award definitions are entered here, reading the roster (scores and awards).
+    // 4. The baddie roster.
+    RegisterBaddies();
+    // 5. The award definitions, reading the roster: the pages, then the hat pages.
+    DefineAwards();
+    AddHatPages();
 
     // 6.
     Create(TrailB);
@@ -123,6 +127,9 @@ void StartUpTables() {
 
     // 16. The framework's own tables (the rest of this step comes with the second half).
     CreateDrawBudgets();
+
+    // 17. The score file's key for this build; held in memory only.
+    GetUniqueKey();
 }
 
 int RunGame() {
