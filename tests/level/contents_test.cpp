@@ -547,6 +547,8 @@ TEST_F(Contents, BossArenaClearsAroundTheBoss) {
     const auto before = grid;
     BossArena();
     EXPECT_EQ(At(evilat, 7), CellBoss + 10);
+    // The random holes spare the boss's column: its tokens stay.
+    for (int y = 0; y < 14; y += 3) EXPECT_EQ(At(evilat, y), CellToken) << y;
     std::set<int> ladderCols;
     for (int x = 0; x < GridCols; ++x) {
         for (int y = 0; y < 20; ++y) {
