@@ -45,7 +45,6 @@ void OverhangCleanUp() {
 }
 
 Spot FloorPlace(int limit) {
-    Spot s;
     for (int tries = 1;; ++tries) {
         const int c = RandInt(5, LevelLong);
         const int r = RandInt(1, 13);
