@@ -1,0 +1,29 @@
+// Every generated picture: one builder per sheet or image. Each builder lists its frames as
+// drawing functions; the files they make are listed in images.cpp.
+#pragma once
+#include "tools/datagen/raster.h"
+#include "tools/datagen/sheet.h"
+
+namespace art {
+
+SheetArt HeroSheet();                 // PlatRaw / PlatGlow
+SheetArt PickupSheet();               // PickupRaw / PickupGlow
+SheetArt WorldSheet(int world);       // BG01..BG07, BG10
+SheetArt CreatureSheet(int sheet);    // NME01..NME05 (sheet 1..5)
+SheetArt CreatureSheet1();
+SheetArt CreatureSheet2();
+SheetArt CreatureSheet3();
+SheetArt CreatureSheet4();
+SheetArt CreatureSheet5();
+SheetArt FontSheet();                 // FontRaw / FontGlow
+
+SheetArt IconSheet();                 // Common/icons.png: 8 x 8 cells of 16
+SheetArt StarSheet();                 // stars_32.png: 10 x 10 cells of 32
+SheetArt ArcSheet();                  // arc.png: 10 x 10 cells of 128
+SheetArt BadgeSheet();                // badges.png: 4 x 4 cells of 64
+Canvas GridImage();                   // grid.png: 4 x 4 cells of 128 (glow cells made inside)
+Canvas CommonLogo();                  // Common/logo.png
+Canvas PemblishLogo();                // Common/Pemblish.png
+Canvas GameLogo();                    // week logo.png
+
+}  // namespace art
