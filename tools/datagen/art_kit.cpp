@@ -109,6 +109,16 @@ void Twinkle(Ctx& c, float x, float y, float r, Col col, float width) {
     c.Stroke(p, width * 0.5f, col);
 }
 
+void CloudBody(Ctx& c, const std::vector<Puffball>& discs, Col fill, Col line, float width) {
+    Path all;
+    for (const Puffball& d : discs) all.Add(Path::Circle(d.x, d.y, d.r + width * 0.5f));
+    c.Fill(all, line);
+    Path inner;
+    for (const Puffball& d : discs) inner.Add(Path::Circle(d.x, d.y, std::max(0.5f, d.r - width * 0.5f)));
+    if (fill.a < 1) c.Erase(inner);
+    c.Fill(inner, fill);
+}
+
 Path Blob(float cx, float cy, float rx, float ry, float wobble, float phase, int lobes) {
     std::vector<V2> pts;
     const int n = 48;
@@ -122,6 +132,7 @@ Path Blob(float cx, float cy, float rx, float ry, float wobble, float phase, int
 
 }  // namespace art
 
+#include "tools/datagen/art.h"
 #include "tools/datagen/sheet.h"
 
 namespace art {
@@ -148,6 +159,16 @@ void LegTube(Ctx& c, V2 hip, V2 foot, float len1, float len2, float side, float 
 
 void Hoof(Ctx& c, V2 foot, float w, float h, Col col) {
     BodyF(c, Path::RoundRect(foot.x - w / 2, foot.y - h, w, h, std::min(w, h) * 0.4f), FillOf(col), col, 1.3f);
+}
+
+SheetArt CreatureSheet(int n) {
+    switch (n) {
+        case 1: return CreatureSheet1();
+        case 2: return CreatureSheet2();
+        case 3: return CreatureSheet3();
+        case 4: return CreatureSheet4();
+        default: return CreatureSheet5();
+    }
 }
 
 SheetArt BuildCreatureSheet(const CreatureArt (&row)[10]) {

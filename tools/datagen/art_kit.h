@@ -45,6 +45,11 @@ void SpeedLines(Ctx& c, float x, float y, float len, int n, float gap, Col col);
 // A small four-point twinkle.
 void Twinkle(Ctx& c, float x, float y, float r, Col col, float width = 1.3f);
 
+// A cloud of overlapping discs drawn as one body: only the outer outline shows.
+struct Puffball {
+    float x, y, r;
+};
+void CloudBody(Ctx& c, const std::vector<Puffball>& discs, Col fill, Col line, float width = 2);
 // A closed wobbly blob around a centre: radius r(theta) = r * (1 + sum wobble terms).
 Path Blob(float cx, float cy, float rx, float ry, float wobble, float phase, int lobes);
 

@@ -55,8 +55,8 @@ std::vector<Job> Jobs(const datagen::Paths& paths) {
     single(common + "logo.png", art::CommonLogo);
     single(common + "Pemblish.png", art::PemblishLogo);
     single(week + "logo.png", art::GameLogo);
-    sheet(week + "stars_32.png", art::StarSheet);
-    sheet(week + "arc.png", art::ArcSheet);
+    single(week + "stars_32.png", art::StarImage);
+    single(week + "arc.png", art::ArcImage);
     single(week + "grid.png", art::GridImage);
     sheet(week + "badges.png", art::BadgeSheet);
     return jobs;

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -91,7 +92,8 @@ void Blur(Canvas& cv, int x0, int y0, int w, int h, float sigma);
 
 struct Paint {
     Paint(Col c) : col(c) {}  // NOLINT: a colour is a paint
-    Paint(std::function<Col(V2)> f) : fn(std::move(f)) {}  // NOLINT: colour by local point
+    template <class F, class = std::enable_if_t<std::is_invocable_r_v<Col, F, V2>>>
+    Paint(F f) : fn(std::move(f)) {}  // NOLINT: colour by local point
     Col col;
     std::function<Col(V2)> fn;
 };

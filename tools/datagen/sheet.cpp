@@ -54,6 +54,13 @@ Canvas RenderGlow(const SheetArt& s, const Canvas& plain) {
                 }
             continue;
         }
+        Canvas sil(n, n);
+        if (f.glow == Glow::Mask) {
+            if (f.silhouette) {
+                Ctx sc(sil, 0, 0, n, n);
+                f.silhouette(sc);
+            }
+        }
         Canvas blur(n, n);
         blur.CopyFrom(plain, x0, y0, 0, 0, n, n);
         Blur(blur, 0, 0, n, n, s.sigma);
@@ -61,11 +68,14 @@ Canvas RenderGlow(const SheetArt& s, const Canvas& plain) {
             for (int x = 0; x < n; ++x) {
                 const float* b = blur.At(x, y);
                 float* d = glow.At(x0 + x, y0 + y);
-                // Effective additive light, premultiplied.
-                float light[3] = {b[0] * kHaloColour * kHaloAlpha, b[1] * kHaloColour * kHaloAlpha,
-                                  b[2] * kHaloColour * kHaloAlpha};
+                // Effective additive light, premultiplied; held back over the body itself so the
+                // halo shows round the sprite rather than washing it out.
+                const float keep = 1 - 0.5f * plain.At(x0 + x, y0 + y)[3];
+                const float k = kHaloColour * kHaloAlpha * keep;
+                float light[3] = {b[0] * k, b[1] * k, b[2] * k};
                 float al = std::min(1.f, b[3] * kHaloAlpha);
-                const bool core = f.glow == Glow::Mask && SolidAlpha(plain.At(x0 + x, y0 + y)[3]);
+                const bool core = f.glow == Glow::Mask &&
+                                  (SolidAlpha(plain.At(x0 + x, y0 + y)[3]) || SolidAlpha(sil.At(x, y)[3]));
                 if (core) {
                     al = 1;
                 } else if (f.glow == Glow::Mask) {

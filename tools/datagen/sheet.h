@@ -20,6 +20,9 @@ enum class Glow {
 struct FrameArt {
     DrawFn draw;  // empty: transparent frame
     Glow glow = Glow::Halo;
+    // For Glow::Mask: the solid hit shape, when it is not simply the plain frame's opaque
+    // pixels (a glass ball whose middle is see-through still hits over its whole disc).
+    DrawFn silhouette;
 };
 
 struct SheetArt {
