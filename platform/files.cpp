@@ -17,9 +17,31 @@ bool IsFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 bool MakeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || IsFolder(path); }
-bool DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+// Files only: a folder is never removed through this.
+bool DeleteFile(const std::string& path) { return IsFile(path) && ::unlink(path.c_str()) == 0; }
 bool RenameFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+bool CopyFile(const std::string& from, const std::string& to) {
+    FILE* in = std::fopen(from.c_str(), "rb");
+    if (!in) return false;
+    FILE* out = std::fopen(to.c_str(), "wb");
+    if (!out) {
+        std::fclose(in);
+        return false;
+    }
+    char buf[8192];
+    bool ok = true;
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        if (std::fwrite(buf, 1, n, out) != n) {
+            ok = false;
+            break;
+        }
+    if (std::ferror(in)) ok = false;
+    std::fclose(in);
+    if (std::fclose(out) != 0) ok = false;
+    return ok;
 }
 bool ChangeDir(const std::string& path) { return ::chdir(path.c_str()) == 0; }
 std::string CurrentDir() {
@@ -40,6 +62,7 @@ TextFile::~TextFile() { Close(); }
 bool TextFile::OpenRead(const std::string& path) {
     Close();
     ok_ = true;
+    if (IsFolder(path)) return false;  // the system would open it and fail every read
     f_ = std::fopen(path.c_str(), "rb");
     return f_ != nullptr;
 }

@@ -22,14 +22,21 @@ void FlushMouse();
 bool CloseRequested();
 void ClearCloseRequest();
 
-// Joysticks 0..3.
+// Joysticks 0..3, found at the first ask (never looked for again).
 int JoyCount();
 std::string JoyName(int port);
-bool JoyDown(int button, int port);
+int JoyButtons(int port);           // number of buttons
+bool JoyDown(int button, int port); // button from 0
 float JoyAxis(int axis, int port);  // axis 0..5: x, y, z, r, u, v; -1..1
-int JoyHat(int port);               // hat bits as SDL gives them (0 centred); see input.cpp
+int JoyHat(int port);               // hat bits: 1 up, 2 right, 4 down, 8 left (0 centred)
+// The hat as a fraction of a turn clockwise from up (0 up, 0.25 right, 0.125 up-right...),
+// or -1 when centred or when the stick has no hat.
+float JoyHatTurn(int port);
 
 // Maps an SDL scancode number to a virtual-key number (0 when the game has no name for it).
 int VkFromScancode(int scancode);
+// A window position along one axis scaled to the virtual resolution (unchanged when either
+// size is unknown).
+float ToVirtual(float pos, int realSize, int virtualSize);
 
 }  // namespace pf

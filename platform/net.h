@@ -24,7 +24,9 @@ public:
     std::string ReadLine();
     // Everything up to the end of the stream, within the cap.
     std::string ReadAll();
-    bool Eof() const { return eof_; }
+    // At the end: closed, or the peer has closed and nothing unread is left. Answers at
+    // once, without waiting for data.
+    bool Eof();
     bool ok() const { return ok_; }
     void SetReadTimeout(int ms) { readTimeoutMs_ = ms; }
     void SetCap(size_t bytes) { cap_ = bytes; }

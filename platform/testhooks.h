@@ -12,8 +12,8 @@ namespace pf {
 // Flip() (frame 0 before the first). Events of a frame are applied when the game polls.
 struct ScriptEvent {
     enum Kind { KeyDownEv, KeyUpEv, MouseMove, MouseDownEv, MouseUpEv, JoyButtonDown,
-                JoyButtonUp, JoyAxisEv, Close } kind;
-    int a = 0;       // vk, mouse button, joystick button or axis
+                JoyButtonUp, JoyAxisEv, Close, JoyHatEv } kind;
+    int a = 0;       // vk, mouse button, joystick button, axis or hat bits
     float x = 0;     // mouse x / axis value
     float y = 0;     // mouse y
     int port = 0;    // joystick port
@@ -23,12 +23,16 @@ void ScriptAt(int frame, const ScriptEvent& ev);
 void ScriptKey(int frame, int vk, int hold = 1);
 void ClearScript();
 int FrameNumber();  // Flips so far
-// Fake joysticks for tests (count and names), replacing real devices.
-void FakeJoysticks(const std::vector<std::string>& names);
+// Fake joysticks for tests (count and names, each with a hat), replacing real devices.
+// Scripted joystick events drive them.
+void FakeJoysticks(const std::vector<std::string>& names, int buttons = 12);
 // Called at every Flip (after presenting), for tests that look at each frame.
 void OnFlip(std::function<void(int frame)> fn);
 
 // ---- draw recorder -------------------------------------------------------------------
+// While on, every drawing call is recorded with the drawing state it found, whether or not
+// the display is open and the image exists. Positions are as passed (before the origin);
+// a line records (x1, y1) and (x2 - x1, y2 - y1) as w, h.
 struct DrawCall {
     enum Kind { ImageCall, RectCall, LineCall, OvalCall, PlotCall, TextCall, ClsCall } kind;
     int image = 0, frame = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/random.h"
 
 // The pause screen's title layout: seed 37171650, then per text the draws size, family,
@@ -44,4 +46,21 @@ TEST(Random, SeedEdgesAndBoundOrder) {
         ASSERT_GE(f, -1.0);
         ASSERT_LT(f, 1.0);
     }
+}
+
+TEST(Random, DrawsAreCountedAndTraced) {
+    std::vector<double> seen;
+    TraceRandom([&](double r) { seen.push_back(r); });
+    SeedRandom(37171650);
+    ResetRandDraws();
+    const int a = RandInt(360, 1);
+    const double f = RandFloat(2.0, 4.0);
+    TraceRandom(nullptr);
+    EXPECT_EQ(RandDraws(), 2u);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(a, static_cast<int>(seen[0] * 360) + 1);
+    EXPECT_DOUBLE_EQ(f, seen[1] * 2.0 + 2.0);
+    // A traced run and an untraced run from the same seed draw the same numbers.
+    SeedRandom(37171650);
+    EXPECT_EQ(RandInt(360, 1), a);
 }

@@ -1,0 +1,3 @@
+#include "core/settings.h"
+
+std::array<int, 100> Options{};

@@ -1,0 +1,4 @@
+#include "frontend/credits.h"
+
+std::array<std::string, 500> Credit{};
+std::array<int, 51> Jumpy{};

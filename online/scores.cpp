@@ -1,0 +1,65 @@
+#include "online/scores.h"
+
+#include "build_settings.h"
+#include "online/http.h"
+
+std::string ScoreServerHost = build::ScoreServerHost;
+std::string RegName;
+std::string RegPass;
+
+namespace {
+void SanitiseText(std::string& s) {
+    static const char kUnsafe[] = "*\"'-+&?{}[]~#\\/:;";
+    for (const char* u = kUnsafe; *u; ++u)
+        for (char& c : s)
+            if (c == *u) c = '_';
+}
+
+// Account check, connection, one GET, close, body. "" when nothing could be fetched.
+std::string Fetch(const std::string& path) {
+    Thttp http;
+    std::string response;
+    if (http.Open(ScoreServerHost, 0) == 1) response = http.Get(path);
+    http.Close();
+    return ExtractBody(response);
+}
+
+std::string Send(const std::string& page, const std::string& weekKey, const std::string& inputKey,
+                 const std::string& input) {
+    SanitiseAccount();
+    if (RegName.size() < 4 || RegPass.size() < 4) return "WRONG PASSWORD";
+    // The input goes into the query encoded, so no caller text can end the request line
+    // or add query fields.
+    return Fetch("/enscore/" + page + "?" + weekKey + "=" + std::to_string(build::GameWeek) + "&" +
+                 inputKey + "=" + Thttp::UrlEncode(input));
+}
+}  // namespace
+
+void SanitiseAccount() {
+    SanitiseText(RegName);
+    SanitiseText(RegPass);
+}
+
+std::string ExtractBody(const std::string& t) {
+    std::string r;
+    bool on = false;
+    const size_t len = t.size();
+    for (size_t p = 0; p < len; ++p) {
+        if (p + 1 < len && t[p] == '\n' && t[p + 1] == '\n') {
+            on = !on;
+            p += 2;
+        }
+        if (on && p < len) r.push_back(t[p]);
+    }
+    return r;
+}
+
+std::string ServerSend(const std::string& input) { return Send("scores.php", "Week", "Input", input); }
+std::string ServerSend2(const std::string& input) { return Send("login.php", "week", "input", input); }
+
+std::string ServerGet(const std::string& table) {
+    SanitiseAccount();
+    // One plain path segment only: the name cannot climb the server's folders.
+    if (table.find('/') != std::string::npos || table.find("..") != std::string::npos) return {};
+    return Fetch("/enscore/tables/" + std::to_string(build::GameWeek) + "/" + Thttp::UrlEncode(table) + ".txt");
+}

@@ -1,0 +1,431 @@
+// TrueType text through FreeType, with glyphs cached in shared atlas textures, and a
+// built-in bitmap font for text in font 0.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/gfx.h"
+#include "platform/gfx_internal.h"
+
+namespace pf {
+
+using namespace gfxi;
+
+namespace {
+
+#include "platform/gfx_font.inc"
+
+constexpr int kAtlas = 1024;    // atlas page size
+constexpr int kBuiltinSize = 16;  // line height of font 0
+
+struct Glyph {
+    bool loaded = false;
+    bool placed = false;
+    int page = -1, ax = 0, ay = 0;  // place in the atlas (inside a one-pixel clear border)
+    int w = 0, h = 0;               // bitmap size
+    int left = 0, top = 0;          // bitmap offset from the pen: right, and up from baseline
+    long adv = 0;                   // advance, 26.6 fixed point
+    unsigned index = 0;             // FreeType glyph index (kerning)
+};
+
+struct FontRec {
+    bool used = false;
+    uint16_t gen = 0;
+    int refs = 0;
+    std::string path;  // empty for the built-in font
+    int size = 0;
+    FT_Face face = nullptr;
+    int ascent = 0, lineH = 0;
+    bool kerning = false;
+    std::array<Glyph, 256> low{};
+    std::unordered_map<uint32_t, Glyph> high;
+};
+
+struct Page {
+    SDL_Texture* tex = nullptr;
+    int x = 1, shelfY = 1, shelfH = 0;
+};
+
+FT_Library gFt = nullptr;
+std::vector<FontRec> gFonts(1);  // slot 0: font 0, the built-in font
+std::vector<int> gFreeFonts;
+Font gCurrent = 0;
+std::vector<Page> gPages;
+
+// One bit per builtin cell, by character code.
+struct BuiltinBits {
+    std::array<std::array<uint8_t, 9>, 128> rows{};
+    std::array<bool, 128> has{};
+    BuiltinBits() {
+        for (const BuiltinGlyph& g : kBuiltinGlyphs) {
+            const int c = static_cast<unsigned char>(g.c);
+            has[c] = true;
+            for (int r = 0; r < 9; ++r)
+                if (g.rows[r])
+                    for (int x = 0; x < 5 && g.rows[r][x]; ++x)
+                        if (g.rows[r][x] == '#') rows[c][r] |= uint8_t(1) << x;
+        }
+    }
+};
+const BuiltinBits& Bits() {
+    static const BuiltinBits b;
+    return b;
+}
+
+float BuiltinUnit(const FontRec& f) { return f.size / 10.0f; }
+
+void InitBuiltin(FontRec& f, int size) {
+    f.used = true;
+    f.size = std::max(size, 1);
+    const float u = BuiltinUnit(f);
+    f.ascent = static_cast<int>(std::lround(8 * u));
+    f.lineH = f.size;
+}
+
+FontRec& Builtin() {
+    FontRec& f = gFonts[0];
+    if (!f.used) InitBuiltin(f, kBuiltinSize);
+    return f;
+}
+
+FontRec* FindFont(Font h) {
+    if (h == 0) return &Builtin();
+    if (h < 0) return nullptr;
+    const size_t idx = static_cast<size_t>(h) & 0xFFFF;
+    if (idx == 0 || idx >= gFonts.size()) return nullptr;
+    FontRec& f = gFonts[idx];
+    if (!f.used || f.gen != (h >> 16)) return nullptr;
+    return &f;
+}
+
+FontRec& Current() {
+    FontRec* f = FindFont(gCurrent);
+    return f ? *f : Builtin();
+}
+
+// UTF-8 where the bytes form it; any other byte is one Latin-1 character.
+uint32_t NextCodepoint(const std::string& s, size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const int n = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2
+                : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+    if (n == 0 || i + n >= s.size()) {
+        ++i;
+        return c;
+    }
+    uint32_t cp = c & (0x3F >> n);
+    for (int k = 1; k <= n; ++k) {
+        const unsigned char d = static_cast<unsigned char>(s[i + k]);
+        if ((d & 0xC0) != 0x80) {
+            ++i;
+            return c;
+        }
+        cp = cp << 6 | (d & 0x3F);
+    }
+    i += n + 1;
+    return cp;
+}
+
+// Renders a glyph's coverage (one byte a pixel, w*h). Fills the metrics when asked.
+bool RenderBuiltin(const FontRec& f, uint32_t cp, Glyph& g, std::vector<uint8_t>* cov) {
+    const BuiltinBits& bits = Bits();
+    if (cp >= 128 || !bits.has[cp]) cp = '?';
+    const float u = BuiltinUnit(f);
+    g.adv = std::lround(6 * u * 64);
+    g.w = static_cast<int>(std::ceil(5 * u));
+    g.h = static_cast<int>(std::ceil(9 * u));
+    g.left = 0;
+    g.top = f.ascent - static_cast<int>(std::lround(u));
+    g.index = cp;
+    if (!cov) return true;
+    cov->assign(static_cast<size_t>(g.w) * g.h, 0);
+    constexpr int ss = 4;  // supersamples per axis
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x) {
+            int hits = 0;
+            for (int j = 0; j < ss; ++j)
+                for (int i = 0; i < ss; ++i) {
+                    const int cx = static_cast<int>((x + (i + 0.5f) / ss) / u);
+                    const int cy = static_cast<int>((y + (j + 0.5f) / ss) / u);
+                    if (cx < 5 && cy < 9 && ((bits.rows[cp][cy] >> cx) & 1)) ++hits;
+                }
+            (*cov)[static_cast<size_t>(y) * g.w + x] =
+                static_cast<uint8_t>(hits * 255 / (ss * ss));
+        }
+    return true;
+}
+
+bool RenderFt(const FontRec& f, uint32_t cp, Glyph& g, std::vector<uint8_t>* cov) {
+    g.index = FT_Get_Char_Index(f.face, cp);
+    if (FT_Load_Glyph(f.face, g.index, cov ? FT_LOAD_RENDER : FT_LOAD_DEFAULT) != 0) return false;
+    const FT_GlyphSlot slot = f.face->glyph;
+    g.adv = slot->advance.x;
+    if (!cov) return true;
+    const FT_Bitmap& bm = slot->bitmap;
+    g.w = static_cast<int>(bm.width);
+    g.h = static_cast<int>(bm.rows);
+    g.left = slot->bitmap_left;
+    g.top = slot->bitmap_top;
+    cov->assign(static_cast<size_t>(g.w) * g.h, 0);
+    for (int y = 0; y < g.h; ++y) {
+        const unsigned char* row = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
+        for (int x = 0; x < g.w; ++x) {
+            uint8_t v;
+            if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
+                v = (row[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0;
+            else
+                v = row[x];
+            (*cov)[static_cast<size_t>(y) * g.w + x] = v;
+        }
+    }
+    return true;
+}
+
+// Finds room for a w x h bitmap (plus a clear border) and uploads it.
+bool PlaceInAtlas(Glyph& g, const std::vector<uint8_t>& cov) {
+    if (!gRen) return false;
+    if (g.w == 0 || g.h == 0) {
+        g.placed = true;
+        return true;
+    }
+    const int w = g.w + 2, h = g.h + 2;
+    if (w > kAtlas - 1 || h > kAtlas - 1) return false;
+    if (gPages.empty() || [&] {
+            Page& p = gPages.back();
+            if (p.x + w > kAtlas) {
+                p.shelfY += p.shelfH;
+                p.x = 1;
+                p.shelfH = 0;
+            }
+            return p.shelfY + h > kAtlas;
+        }()) {
+        Page np;
+        np.tex = SDL_CreateTexture(gRen, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                   kAtlas, kAtlas);
+        if (!np.tex) return false;
+        std::vector<uint32_t> zero(static_cast<size_t>(kAtlas) * kAtlas, 0x00FFFFFFu);
+        SDL_UpdateTexture(np.tex, nullptr, zero.data(), kAtlas * 4);
+        SDL_SetTextureScaleMode(np.tex, SDL_ScaleModeLinear);
+        gPages.push_back(np);
+    }
+    Page& p = gPages.back();
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0x00FFFFFFu);
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x)
+            px[static_cast<size_t>(y + 1) * w + x + 1] =
+                0x00FFFFFFu | uint32_t(cov[static_cast<size_t>(y) * g.w + x]) << 24;
+    const SDL_Rect r{p.x, p.shelfY, w, h};
+    if (SDL_UpdateTexture(p.tex, &r, px.data(), w * 4) != 0) return false;
+    g.page = static_cast<int>(gPages.size()) - 1;
+    g.ax = p.x + 1;
+    g.ay = p.shelfY + 1;
+    p.x += w;
+    p.shelfH = std::max(p.shelfH, h);
+    g.placed = true;
+    return true;
+}
+
+// The cached glyph, loaded (metrics) and, when asked and possible, placed in the atlas.
+Glyph& GetGlyph(FontRec& f, uint32_t cp, bool place) {
+    Glyph& g = cp < 256 ? f.low[cp] : f.high[cp];
+    if (g.loaded && (g.placed || !place)) return g;
+    std::vector<uint8_t> cov;
+    const bool need = place && !g.placed;
+    const bool ok = f.face ? RenderFt(f, cp, g, need ? &cov : nullptr)
+                           : RenderBuiltin(f, cp, g, need ? &cov : nullptr);
+    g.loaded = true;
+    if (!ok) {
+        g.adv = 0;
+        g.w = g.h = 0;
+        g.placed = true;  // nothing to draw
+        return g;
+    }
+    if (need && !PlaceInAtlas(g, cov) && gRen) g.placed = true;  // too big: never drawn
+    return g;
+}
+
+long Kerning(const FontRec& f, unsigned prev, unsigned cur) {
+    if (!f.kerning || !prev || !cur) return 0;
+    FT_Vector d{0, 0};
+    if (FT_Get_Kerning(f.face, prev, cur, FT_KERNING_DEFAULT, &d) != 0) return 0;
+    return d.x;
+}
+
+Font NewFontSlot(FontRec&& rec) {
+    size_t idx;
+    if (!gFreeFonts.empty()) {
+        idx = static_cast<size_t>(gFreeFonts.back());
+        gFreeFonts.pop_back();
+    } else {
+        if (gFonts.size() > 0xFFFF) return 0;
+        idx = gFonts.size();
+        gFonts.emplace_back();
+    }
+    const uint16_t gen = static_cast<uint16_t>(gFonts[idx].gen % 0x7FFF + 1);
+    gFonts[idx] = std::move(rec);
+    gFonts[idx].gen = gen;
+    gFonts[idx].used = true;
+    gFonts[idx].refs = 1;
+    return static_cast<Font>(static_cast<int>(gen) << 16 | static_cast<int>(idx));
+}
+
+Font HandleOf(size_t idx) { return static_cast<Font>(gFonts[idx].gen << 16 | static_cast<int>(idx)); }
+
+}  // namespace
+
+Font LoadFont(const std::string& name, int pixelSize) {
+    if (pixelSize <= 0 || pixelSize > 2000 || name.empty()) return 0;
+    // The same file at the same size is shared (relative paths depend on the folder).
+    char* real = ::realpath(name.c_str(), nullptr);
+    if (!real) return 0;
+    const std::string path = real;
+    std::free(real);
+    for (size_t i = 1; i < gFonts.size(); ++i)
+        if (gFonts[i].used && gFonts[i].face && gFonts[i].path == path &&
+            gFonts[i].size == pixelSize) {
+            ++gFonts[i].refs;
+            return HandleOf(i);
+        }
+    if (!gFt && FT_Init_FreeType(&gFt) != 0) {
+        gFt = nullptr;
+        return 0;
+    }
+    FT_Face face = nullptr;
+    if (FT_New_Face(gFt, path.c_str(), 0, &face) != 0) return 0;
+    if (!FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
+        FT_Done_Face(face);
+        return 0;
+    }
+    FontRec rec;
+    rec.path = path;
+    rec.size = pixelSize;
+    rec.face = face;
+    rec.ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+    rec.lineH = static_cast<int>((face->size->metrics.height + 63) >> 6);
+    rec.kerning = FT_HAS_KERNING(face);
+    const Font h = NewFontSlot(std::move(rec));
+    if (!h) FT_Done_Face(face);
+    return h;
+}
+
+Font BuiltinFont(int pixelSize) {
+    if (pixelSize <= 0 || pixelSize > 2000) return 0;
+    for (size_t i = 1; i < gFonts.size(); ++i)
+        if (gFonts[i].used && !gFonts[i].face && gFonts[i].size == pixelSize) {
+            ++gFonts[i].refs;
+            return HandleOf(i);
+        }
+    FontRec rec;
+    InitBuiltin(rec, pixelSize);
+    return NewFontSlot(std::move(rec));
+}
+
+void FreeFont(Font f) {
+    if (f == 0) return;
+    FontRec* rec = FindFont(f);
+    if (!rec || --rec->refs > 0) return;
+    // Its glyphs stay in the atlas pages; they are small and few.
+    if (rec->face) FT_Done_Face(rec->face);
+    const uint16_t gen = rec->gen;
+    *rec = FontRec{};
+    rec->gen = gen;
+    gFreeFonts.push_back(f & 0xFFFF);
+    if (gCurrent == f) gCurrent = 0;
+}
+
+void SetFont(Font f) { gCurrent = f; }
+Font GetFont() { return gCurrent; }
+
+int TextWidth(const std::string& text) {
+    FontRec& f = Current();
+    long pen = 0;
+    unsigned prev = 0;
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t cp = NextCodepoint(text, i);
+        if (cp < 32) continue;
+        const Glyph& g = GetGlyph(f, cp, false);
+        pen += Kerning(f, prev, g.index) + g.adv;
+        prev = g.index;
+    }
+    return static_cast<int>((pen + 32) >> 6);
+}
+
+int TextHeight(const std::string&) { return Current().lineH; }
+
+void DrawText(const std::string& text, float x, float y) {
+    if (gRecording) Record(DrawCall::TextCall, x, y, 0, 0, 0, 0, &text);
+    if (!gOpen || text.empty()) return;
+    FontRec& f = Current();
+    x += gState.ox;
+    y += gState.oy;
+    const bool plain = gState.rot == 0 && gState.sx == 1 && gState.sy == 1;
+    if (plain) {
+        // Whole pixels keep unscaled text sharp.
+        x = std::round(x);
+        y = std::round(y);
+    }
+    const double rad = gState.rot * (M_PI / 180.0);
+    const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
+    const float sx = gState.sx, sy = gState.sy;
+    auto map = [&](float u, float v) {
+        const float a = u * sx, b = v * sy;
+        return SDL_FPoint{x + a * c - b * s, y + a * s + b * c};
+    };
+    // Glyphs are coverage masks: Solid and Shade would paint or multiply their empty
+    // boxes, so text draws as Alpha in both (Solid at full alpha), and adds in Light.
+    SDL_Color col = StateColor();
+    col.a = gState.blend == BlendMode::Solid
+                ? 255
+                : static_cast<uint8_t>(std::lround(gState.alpha * 255.0f));
+    const SDL_BlendMode mode =
+        gState.blend == BlendMode::Light ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+
+    static std::vector<std::vector<SDL_Vertex>> verts;
+    static std::vector<std::vector<int>> index;
+    long pen = 0;
+    unsigned prev = 0;
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t cp = NextCodepoint(text, i);
+        if (cp < 32) continue;
+        const Glyph& g = GetGlyph(f, cp, true);
+        pen += Kerning(f, prev, g.index);
+        prev = g.index;
+        if (g.page >= 0 && g.w > 0) {
+            if (verts.size() < gPages.size()) {
+                verts.resize(gPages.size());
+                index.resize(gPages.size());
+            }
+            const float gx = static_cast<float>(pen >> 6) + g.left;
+            const float gy = static_cast<float>(f.ascent - g.top);
+            const float inv = 1.0f / kAtlas;
+            const float u0 = g.ax * inv, v0 = g.ay * inv;
+            const float u1 = (g.ax + g.w) * inv, v1 = (g.ay + g.h) * inv;
+            std::vector<SDL_Vertex>& vs = verts[g.page];
+            const int base = static_cast<int>(vs.size());
+            vs.push_back({map(gx, gy), col, {u0, v0}});
+            vs.push_back({map(gx + g.w, gy), col, {u1, v0}});
+            vs.push_back({map(gx + g.w, gy + g.h), col, {u1, v1}});
+            vs.push_back({map(gx, gy + g.h), col, {u0, v1}});
+            for (int k : {0, 1, 2, 0, 2, 3}) index[g.page].push_back(base + k);
+        }
+        pen += g.adv;
+    }
+    for (size_t p = 0; p < verts.size(); ++p) {
+        if (verts[p].empty()) continue;
+        SDL_Texture* t = gPages[p].tex;
+        SDL_SetTextureBlendMode(t, mode);
+        SDL_SetTextureColorMod(t, 255, 255, 255);  // the vertex colour carries tint and alpha
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_RenderGeometry(gRen, t, verts[p].data(), static_cast<int>(verts[p].size()),
+                           index[p].data(), static_cast<int>(index[p].size()));
+        verts[p].clear();
+        index[p].clear();
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,4 @@
+#include "play/camera.h"
+
+float scrx = 0, scry = 0;
+int wavewimbletoe = 0;

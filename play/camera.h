@@ -1,0 +1,5 @@
+// The camera and the game's wave counter.
+#pragma once
+
+extern float scrx, scry;    // world position of the screen's top-left corner
+extern int wavewimbletoe;   // +4 a game frame, wraps at 3600; sways the snowfall

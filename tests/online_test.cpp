@@ -1,0 +1,230 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "build_settings.h"
+#include "online/http.h"
+#include "online/scores.h"
+
+namespace {
+
+// A one-connection server on 127.0.0.1 that records the request and answers as told.
+class TinyServer {
+public:
+    enum Mode { Answer, Silent, Flood };
+    TinyServer(std::string reply, Mode mode = Answer) : reply_(std::move(reply)), mode_(mode) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        int one = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        ::listen(fd_, 1);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~TinyServer() {
+        stop_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+    int port() const { return port_; }
+    std::string request() {
+        stop_ = true;
+        thread_.join();
+        thread_ = std::thread([] {});
+        return got_;
+    }
+
+private:
+    void Run() {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, 3000) != 1) return;
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        // The client's request always ends in CR LF (its one line write).
+        char buf[4096];
+        while (got_.size() < 2 || got_.compare(got_.size() - 2, 2, "\r\n") != 0) {
+            pollfd q{c, POLLIN, 0};
+            if (::poll(&q, 1, 2000) != 1) break;
+            const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            got_.append(buf, static_cast<size_t>(n));
+        }
+        if (mode_ == Answer) {
+            ::send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+        } else if (mode_ == Flood) {
+            std::string chunk(65536, 'x');
+            while (!stop_ && ::send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+            }
+        } else {
+            while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::close(c);
+    }
+    int fd_ = -1, port_ = 0;
+    std::string reply_, got_;
+    Mode mode_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+struct OnlineTest : ::testing::Test {
+    void SetUp() override {
+        savedHost = ScoreServerHost;
+        ScoreServerHost = "127.0.0.1";
+        Thttp::ReadTimeoutMs = 300;
+        Thttp::RequestTimeoutMs = 2000;
+        Thttp::ResponseCap = 1 << 20;
+        RegName = "player";
+        RegPass = "secret";
+    }
+    void TearDown() override {
+        ScoreServerHost = savedHost;
+        Thttp::Port = 80;
+        Thttp::ReadTimeoutMs = 10000;
+        Thttp::RequestTimeoutMs = 30000;
+    }
+    std::string savedHost;
+};
+
+const std::string kWeek = std::to_string(build::GameWeek);
+const std::string kHeaders = "\nHost: 127.0.0.1\nUser-Agent: VexilThttp/1.0\n\n\r\n";
+
+}  // namespace
+
+TEST(Http, UrlEncodeTable) {
+    const struct { std::u16string in; std::string out; } cases[] = {
+        {u"", ""},          {u"AZaz09+-._", "AZaz09+-._"}, {u" ", "%20"},  {u"~", "%7E"},
+        {u"*", "%2A"},      {u"/", "%2F"},                 {u"%", "%25"},  {u"\u00E9", "%E9"},
+        {u"\u20AC", "%AC"}, {u"\u0100", "%00"},            {u"\r\n&=", "%0D%0A%26%3D"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Thttp::UrlEncode(c.in), c.out);
+}
+
+TEST(Http, UrlDecodeTable) {
+    const struct { std::u16string in, out; } cases[] = {
+        {u"%41%42", u"AB"},  {u"a+b%20c", u"a+b c"},
+        {u"100%", std::u16string(u"100") + char16_t(0)},
+        {u"%4", u"@"},       {u"%2f", std::u16string(1, char16_t(31))},
+        {u"%7e", u"o"},      {u"%zz", std::u16string(1, char16_t(65519))},
+        {u"%G1", std::u16string(1, char16_t(65521))},
+        {u"%%41", std::u16string(1, char16_t(65524)) + u"1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Thttp::UrlDecode(c.in), c.out);
+}
+
+TEST(Http, BodyExtraction) {
+    const struct { std::string in, out; } cases[] = {
+        {"HTTP/1.0 200 OK\nH: 1\n\nX\nY", "X\nY"},
+        {"S\nH\n\nB\n\nC\n\nD", "BD"},
+        {"S\n\nA\n\n\nB\n\nC", "AC"},
+        {"S\n\nA\n\n\n\nB", "A"},
+        {"S\nH\n\n\nX", "\nX"},
+        {"S\nH", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ExtractBody(c.in), c.out) << c.in;
+}
+
+TEST_F(OnlineTest, GetSendsExactBytesAndJoinsLines) {
+    using namespace std::string_literals;
+    TinyServer srv("HTTP/1.0 200 OK\r\nServer: t\r\n\r\nbody\0after\r\nlast"s);
+    Thttp::Port = srv.port();
+    Thttp http;
+    ASSERT_EQ(http.Open("127.0.0.1", 0), 1);
+    const std::string resp = http.Get("x/y.txt");
+    EXPECT_EQ(resp, "HTTP/1.0 200 OK\nServer: t\n\nbody\nafter\nlast");
+    http.Close();
+    http.Close();
+    EXPECT_EQ(srv.request(), "GET /x/y.txt HTTP/1.0" + kHeaders);
+}
+
+TEST_F(OnlineTest, PostEncodesFields) {
+    TinyServer srv("HTTP/1.0 200 OK\r\n\r\nok");
+    Thttp::Port = srv.port();
+    Thttp http;
+    ASSERT_EQ(http.Open("127.0.0.1", 1), 1);
+    EXPECT_EQ(http.Post("p", {"a b"}, {"1&2"}), "HTTP/1.0 200 OK\n\nok");
+    EXPECT_EQ(srv.request(),
+              "POST /p HTTP/1.0\nHost: 127.0.0.1\nUser-Agent: VexilThttp/1.0\nContent-Length: 11\n"
+              "Content-Type: application/x-www-form-urlencoded\n\na%20b=1%262\r\n");
+}
+
+TEST_F(OnlineTest, RequestsCarryEncodedInputAndSanitiseAccount) {
+    {
+        TinyServer srv("HTTP/1.0 200 OK\r\n\r\naccepted");
+        Thttp::Port = srv.port();
+        RegName = "a:b;c d|";
+        EXPECT_EQ(ServerSend("abc\r\nX: 1&Week=9"), "accepted");
+        EXPECT_EQ(RegName, "a_b_c d|");
+        EXPECT_EQ(srv.request(), "GET //enscore/scores.php?Week=" + kWeek +
+                                     "&Input=abc%0D%0AX%3A%201%26Week%3D9 HTTP/1.0" + kHeaders);
+    }
+    {
+        TinyServer srv("HTTP/1.0 200 OK\r\n\r\nhi");
+        Thttp::Port = srv.port();
+        EXPECT_EQ(ServerSend2("abc"), "hi");
+        EXPECT_EQ(srv.request(), "GET //enscore/login.php?week=" + kWeek + "&input=abc HTTP/1.0" + kHeaders);
+    }
+    {
+        TinyServer srv("HTTP/1.0 404 Not Found\r\n\r\nnone");
+        Thttp::Port = srv.port();
+        RegName = "";
+        RegPass = "";
+        EXPECT_EQ(ServerGet("abc"), "none");
+        EXPECT_EQ(srv.request(), "GET //enscore/tables/" + kWeek + "/abc.txt HTTP/1.0" + kHeaders);
+    }
+}
+
+TEST_F(OnlineTest, ShortAccountAndRefusedConnection) {
+    RegName = "a*b";
+    EXPECT_EQ(ServerSend("x"), "WRONG PASSWORD");
+    EXPECT_EQ(RegName, "a_b");
+    RegName = "abcd";
+    RegPass = "wxyz";
+    Thttp::Port = 1;  // nothing listens there
+    EXPECT_EQ(ServerSend("x"), "");
+    EXPECT_EQ(ServerGet("t"), "");
+    ScoreServerHost = "no-such-host.invalid";
+    Thttp http;
+    EXPECT_EQ(http.Open(ScoreServerHost, 0), 0);
+    EXPECT_EQ(http.Close(), 0);
+}
+
+TEST_F(OnlineTest, TableNameCannotLeaveItsFolder) {
+    for (const char* bad : {"../secret", "a/b", ".."}) EXPECT_EQ(ServerGet(bad), "") << bad;
+    TinyServer srv("HTTP/1.0 200 OK\r\n\r\nt");
+    Thttp::Port = srv.port();
+    EXPECT_EQ(ServerGet("my table"), "t");
+    EXPECT_EQ(srv.request(), "GET //enscore/tables/" + kWeek + "/my%20table.txt HTTP/1.0" + kHeaders);
+}
+
+TEST_F(OnlineTest, SilentServerTimesOutAndFloodIsCapped) {
+    {
+        TinyServer srv("", TinyServer::Silent);
+        Thttp::Port = srv.port();
+        EXPECT_EQ(ServerSend("x"), "");
+    }
+    {
+        TinyServer srv("", TinyServer::Flood);
+        Thttp::Port = srv.port();
+        Thttp::ResponseCap = 100000;
+        Thttp http;
+        ASSERT_EQ(http.Open("127.0.0.1", 0), 1);
+        const std::string resp = http.Get("x");
+        EXPECT_LE(resp.size(), 100001u);
+        http.Close();
+    }
+}

@@ -1,0 +1,209 @@
+// Draws every blend mode, turned, scaled and mirrored sprites and turned text into the
+// back buffer and saves it as a PNG. Runs headless (SDL_VIDEODRIVER=dummy).
+//   drawdemo [out.png] [font.ttf]
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/gfx.h"
+
+namespace {
+
+using namespace pf;
+
+constexpr int kW = 960, kH = 720;
+
+// White line art on black, 64x64: a ring with an arrow pointing right (so that mirroring
+// and turning show).
+std::vector<uint32_t> ArrowArt() {
+    std::vector<uint32_t> px(64 * 64, RGBA(0, 0, 0, 255));
+    auto set = [&](int x, int y) {
+        if (x >= 0 && x < 64 && y >= 0 && y < 64) px[y * 64 + x] = RGBA(255, 255, 255, 255);
+    };
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float dx = x + 0.5f - 32, dy = y + 0.5f - 32;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d > 19 && d < 23) set(x, y);
+        }
+    for (int x = 18; x < 38; ++x)
+        for (int y = 29; y < 35; ++y) set(x, y);  // shaft
+    for (int i = 0; i < 9; ++i)
+        for (int t = -2; t <= 2; ++t) {
+            set(36 + i - t / 2, 32 - 9 + i + t);  // head, upper edge
+            set(36 + i - t / 2, 32 + 8 - i + t);  // head, lower edge
+        }
+    return px;
+}
+
+// A soft blur of the art (the glow layer), brighter than the art so it shows when added.
+std::vector<uint32_t> Glow(const std::vector<uint32_t>& art) {
+    std::vector<float> v(64 * 64);
+    for (int i = 0; i < 64 * 64; ++i) v[i] = R(art[i]) / 255.0f;
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<float> t(64 * 64, 0);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                float s = 0;
+                for (int k = -3; k <= 3; ++k) s += v[y * 64 + std::clamp(x + k, 0, 63)];
+                t[y * 64 + x] = s / 7;
+            }
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                float s = 0;
+                for (int k = -3; k <= 3; ++k) s += t[std::clamp(y + k, 0, 63) * 64 + x];
+                v[y * 64 + x] = s / 7;
+            }
+    }
+    std::vector<uint32_t> out(64 * 64);
+    for (int i = 0; i < 64 * 64; ++i) {
+        const int c = std::min(255, static_cast<int>(v[i] * 2.2f * 255));
+        out[i] = RGBA(c, c, c, 255);
+    }
+    return out;
+}
+
+void Label(const std::string& s, float x, float y) {
+    SetBlend(BlendMode::Alpha);
+    SetRotation(0);
+    SetScale(1, 1);
+    SetAlpha(1);
+    SetColor(255, 255, 255);
+    DrawText(s, x - TextWidth(s) / 2, y);
+}
+
+void Reset() {
+    SetBlend(BlendMode::Alpha);
+    SetRotation(0);
+    SetScale(1, 1);
+    SetAlpha(1);
+    SetColor(255, 255, 255);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string out = argc > 1 ? argv[1] : "drawdemo.png";
+    const std::string fontPath =
+        argc > 2 ? argv[2] : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!OpenDisplay(kW / 2, kH / 2, 0, 60, false)) {
+        std::fprintf(stderr, "drawdemo: cannot open a display\n");
+        return 1;
+    }
+    SetVirtualResolution(kW, kH);  // drawn at twice the window size
+    AutoMidHandle(true);
+    const std::vector<uint32_t> art = ArrowArt();
+    const Image plain = CreateImage(64, 64, art.data(), 1, ImgMasked | ImgFiltered);
+    const std::vector<uint32_t> glowPx = Glow(art);
+    const Image glow = CreateImage(64, 64, glowPx.data(), 1, ImgMasked | ImgFiltered);
+    const Font font = LoadFont(fontPath, 22);
+    const Font small = LoadFont(fontPath, 16);
+    SetFont(font);
+
+    SetClearColor(12, 8, 40);
+    Cls();
+    // Background bands so the blend modes have something to work on.
+    for (int y = 0; y < kH; y += 8) {
+        SetColor(20 + y / 8, 10, 60 + y / 6);
+        DrawRect(0, static_cast<float>(y), kW, 8);
+    }
+
+    // Row 1: the four blend modes, three tinted sprites over a grey and white panel.
+    const char* names[] = {"Solid", "Alpha", "Shade", "Light"};
+    for (int m = 0; m < 4; ++m) {
+        const float cx = 120.0f + m * 240, cy = 150;
+        Reset();
+        SetColor(128, 128, 128);
+        DrawRect(cx - 100, cy - 90, 200, 180);
+        SetColor(230, 230, 230);
+        DrawRect(cx - 100, cy - 90, 100, 90);
+        DrawRect(cx, cy, 100, 90);
+        Label(names[m], cx, cy - 125);
+        SetBlend(static_cast<BlendMode>(m));
+        SetAlpha(0.6f);
+        const int tint[3][3] = {{255, 60, 60}, {60, 255, 60}, {80, 120, 255}};
+        for (int k = 0; k < 3; ++k) {
+            SetColor(tint[k][0], tint[k][1], tint[k][2]);
+            SetScale(1.6f, 1.6f);
+            DrawImage(plain, cx - 30 + k * 30, cy - 20 + (k == 1 ? 40 : 0));
+        }
+        SetColor(255, 200, 0);
+        DrawRect(cx - 90, cy + 60, 60, 20);
+    }
+
+    // Row 2: turned, scaled and mirrored sprites, each with its additive glow on top.
+    Reset();
+    SetFont(small);
+    for (int i = 0; i < 8; ++i) {
+        const float x = 70.0f + i * 115, y = 360;
+        const float rot = i * 45.0f;
+        const float sc = 0.6f + i * 0.15f;
+        const bool mirror = i % 2 == 1;
+        SetColor(255, 160 - i * 15, 40 + i * 25);
+        SetAlpha(1);
+        SetBlend(BlendMode::Alpha);
+        SetRotation(rot);
+        SetScale(mirror ? -sc : sc, sc);
+        DrawImage(plain, x, y);
+        SetBlend(BlendMode::Light);
+        SetAlpha(0.7f);
+        SetScale((mirror ? -sc : sc) * 1.2f, sc * 1.2f);
+        DrawImage(glow, x, y);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%d\xC2\xB0 x%.2f", static_cast<int>(rot), sc);
+        Label(buf, x, y + 62);
+        if (mirror) Label("mirrored", x, y + 80);
+    }
+
+    // Row 3: turned text about its top-left corner, turned rectangles, ovals and lines.
+    Reset();
+    SetFont(font);
+    for (int i = 0; i < 8; ++i) {
+        SetColor(255, 255 - i * 25, 100 + i * 20);
+        SetRotation(i * 45.0f);
+        DrawText("Turned text", 200, 560);
+    }
+    SetRotation(0);
+    SetColor(255, 255, 255);
+    DrawOval(196, 556, 8, 8);
+    SetFont(0);
+    SetColor(200, 255, 200);
+    DrawText("Built-in font when a font is missing 0123456789", 420, 490);
+    const Font big = BuiltinFont(32);
+    SetFont(big);
+    SetRotation(-10);
+    SetColor(255, 220, 120);
+    DrawText("Fallback, turned", 430, 545);
+    FreeFont(big);
+    Reset();
+    for (int i = 0; i < 6; ++i) {
+        SetColor(80 + i * 30, 200, 255 - i * 30);
+        SetAlpha(0.7f);
+        SetRotation(i * 15.0f);
+        DrawRect(500 + i * 70.0f, 610, 50, 20);
+    }
+    SetAlpha(1);
+    SetRotation(30);
+    SetColor(255, 120, 200);
+    DrawOval(880, 600, 60, 30);
+    SetRotation(0);
+    for (int i = 0; i < 20; ++i) {
+        SetColor(255, i * 12, 0);
+        DrawLine(420, 700, 420 + i * 27.0f, 680 - (i % 2) * 20.0f);
+    }
+
+    Flip();
+    Pixmap pm = GrabPixmap(0, 0, kW, kH);
+    for (uint32_t& p : pm.px) p |= 0xFF000000u;
+    const bool ok = SavePNG(pm, out);
+    std::printf("drawdemo: %s %s (%dx%d, %s, font %s)\n", ok ? "wrote" : "could not write",
+                out.c_str(), kW, kH, RendererName().c_str(), font ? "loaded" : "missing: built-in");
+    FreeImage(plain);
+    FreeImage(glow);
+    FreeFont(font);
+    FreeFont(small);
+    CloseDisplay();
+    return ok ? 0 : 1;
+}
