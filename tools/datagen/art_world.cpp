@@ -488,7 +488,12 @@ void MeadowMural(Ctx& c) {
     };
     const float bases[] = {150, 230, 300};
     const float amps[] = {28, 22, 16};
+    c.Fill(Path::Rect(0, 0, 640, 320), Grey(150, 0.1f));
+    // Bands are drawn a mural-height above and below too, so the picture joins top to bottom.
+    for (int dy = -320; dy <= 320; dy += 320)
     for (int b = 0; b < 3; ++b) {
+        c.Push();
+        c.Translate(0, static_cast<float>(dy));
         // Each band fades out below its crest, so the mural also joins top to bottom.
         const float base = bases[b], amp = amps[b], ph = b * 1.7f;
         Path h;
@@ -507,6 +512,7 @@ void MeadowMural(Ctx& c) {
             else top.Line(static_cast<float>(x), y);
         }
         c.Stroke(top, 2, kBackLine);
+        c.Pop();
     }
     // Clouds.
     WrapXY(c, 640, 320, [&] {
@@ -536,6 +542,7 @@ void MeadowMural(Ctx& c) {
 void FortressMural(Ctx& c) {
     // A castle wall of big blocks with arched windows and hanging banners.
     c.Fill(Path::Rect(0, 0, 640, 320), Grey(120, 0.28f));
+    c.Line(0, 320, 640, 320, 1.4f, kBackSoft);  // the other half of the line at the top edge
     for (int row = 0; row < 10; ++row) {
         float y = row * 32.f;
         c.Line(0, y, 640, y, 1.4f, kBackSoft);
@@ -594,6 +601,7 @@ void CrystalMural(Ctx& c) {
 }
 
 void DreamMural(Ctx& c) {
+    c.Fill(Path::Rect(0, 0, 640, 320), Grey(150, 0.1f));
     WrapXY(c, 640, 320, [&] {
         // Swirls.
         for (int i = 0; i < 6; ++i) {
