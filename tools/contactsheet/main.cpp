@@ -1,6 +1,6 @@
 // Renders each generated sheet as the game shows it, for review: the plain layer alpha-blended,
 // then the glow layer added on top at 0.7 and at the sheet's glow scale, once per tint.
-//   contactsheet FILES_DIR OUT_DIR [--only TEXT] [--zoom N] [--tints N] [--rows FIRST,COUNT] [--cols FIRST,COUNT]
+//   contactsheet FILES_DIR OUT_DIR [--only TEXT] [--zoom N] [--tints N] [--rows FIRST,COUNT] [--cols FIRST,COUNT] [--scenes]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -143,16 +143,180 @@ bool Render(const std::string& files, const SheetInfo& info, const std::string& 
     return pf::SavePNG(pm, out);
 }
 
+
+bool SaveRgb(const std::vector<float>& img, int W, int H, const std::string& out) {
+    pf::Pixmap pm;
+    pm.w = W;
+    pm.h = H;
+    pm.px.resize(static_cast<size_t>(W) * H);
+    for (size_t i = 0; i < pm.px.size(); ++i) {
+        auto q = [&](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+        pm.px[i] = pf::RGBA(q(img[i * 3]), q(img[i * 3 + 1]), q(img[i * 3 + 2]), 255);
+    }
+    return pf::SavePNG(pm, out);
+}
+
+// ---- scene previews: a made-up stretch of level per world, drawn as the game would -------
+
+struct Layer {
+    pf::Pixmap raw, glow;
+};
+
+bool LoadPair(const std::string& files, const std::string& stem, Layer& l) {
+    return pf::LoadPNG(files + "/" + stem + "Raw.png", l.raw) && pf::LoadPNG(files + "/" + stem + "Glow.png", l.glow);
+}
+
+// Draws frame f of a 64-cell sheet pair centred at (x, y): plain blended, glow added.
+void Put(std::vector<float>& img, int W, const Layer& l, int f, float x, float y, Rgbf tint, float glowScale,
+         bool plainOnly = false, float alpha = 1) {
+    const int cx = (f % 10) * 64, cy = (f / 10) * 64;
+    const int ox = static_cast<int>(std::lround(x - 32)), oy = static_cast<int>(std::lround(y - 32));
+    DrawLayer(img, W, ox, oy, 64, l.raw, cx, cy, 64, 1, tint, alpha, false);
+    if (!plainOnly) DrawLayer(img, W, ox, oy, 64, l.glow, cx, cy, 64, glowScale, tint, 0.7f * alpha, true);
+}
+
+bool Scene(const std::string& files, const std::string& week, int world, const std::string& out) {
+    char stem[8];
+    std::snprintf(stem, sizeof stem, "BG%02d", world);
+    Layer bg, items, hero, nme[5];
+    if (!LoadPair(files, week + stem, bg) || !LoadPair(files, week + "Pickup", items) ||
+        !LoadPair(files, week + "Plat", hero))
+        return false;
+    for (int i = 0; i < 5; ++i)
+        if (!LoadPair(files, week + "NME0" + std::to_string(i + 1), nme[i])) return false;
+    const int cols = 15, rows = 10, W = cols * 64, H = rows * 64;
+    std::vector<float> img(static_cast<size_t>(W) * H * 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            float* d = &img[(static_cast<size_t>(y) * W + x) * 3];
+            float t = static_cast<float>(y) / H;
+            d[0] = 0.02f + 0.05f * t, d[1] = 0.02f + 0.02f * t, d[2] = 0.08f + 0.10f * t;
+        }
+    const Rgbf floorInk[] = {{0.4f, 0.9f, 0.5f}, {0.8f, 0.8f, 0.9f}, {0.6f, 0.5f, 1}, {1, 0.8f, 0.45f},
+                             {0.5f, 0.85f, 0.45f}, {1, 0.6f, 0.85f}, {0.55f, 0.65f, 1}, {1, 1, 1}};
+    const int wi = world == 10 ? 7 : world - 1;
+    const Rgbf ink = floorInk[wi];
+    const Rgbf backInk = {ink.b * 0.4f, ink.r * 0.4f, ink.g * 0.4f};
+    const Rgbf white{1, 1, 1}, yellow{1, 0.9f, 0.3f}, red{1, 0.35f, 0.3f}, block{0.4f, 0.7f, 1}, light{1, 1, 0.8f};
+    const bool own = world == 10;
+    // Back layer, one row higher than the tiles.
+    unsigned seed = 12345u + world;
+    auto rnd = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % n);
+    };
+    for (int y = 0; y < rows + 1; ++y)
+        for (int x = 0; x < cols + 1; ++x) {
+            int f = 50 + (x % 10) + 10 * (y % 5);
+            Rgbf t = backInk;
+            if (world == 4) {
+                f = 50 + (x % 10);
+                if (rnd(13) == 1) f = 60 + rnd(10);
+                Rgbf k{0.2f + rnd(80) / 100.f, 0.2f + rnd(80) / 100.f, 0.2f + rnd(80) / 100.f};
+                t = {k.r * 0.4f, k.g * 0.4f, k.b * 0.4f};
+            } else if (world == 5) {
+                f = 50 + rnd(20);
+            } else if (world == 7) {
+                const int s = 5 + (x * 7) % 4;
+                f = y < s ? 50 + (x % 10) : (y == s ? 61 : 60);
+                if (y >= s) t = {0.3f, 0.25f + 0.05f * (x % 3), 0.4f};
+            }
+            Put(img, W, bg, f, x * 64.f, (y - 1) * 64.f, t, 1, true);
+        }
+    // Tiles, by map character.
+    const char* map[10] = {
+        "...............",
+        "...........T...",
+        "...h.......abcd",
+        "...........efgi",
+        "..L.....S..jklm",
+        "..L............",
+        "FFFFFCFF...FFFF",
+        "..L.....P......",
+        "..L.FFFFFFFvR..",
+        "wwwwwwwwwwwwwww",
+    };
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            const char ch = map[y][x];
+            const float px = x * 64.f, py = y * 64.f;
+            const char* room = std::strchr("abcdefgijklm", ch);
+            if (room) {
+                const int idx = static_cast<int>(room - "abcdefgijklm");
+                const int f = 20 + (idx / 4) * 10 + idx % 4;
+                Put(img, W, bg, f, px, py - 8, own ? white : block, 1);
+                continue;
+            }
+            switch (ch) {
+                case 'F': Put(img, W, bg, 0, px, py - 8, own ? white : ink, 1); break;
+                case 'C': Put(img, W, bg, 1, px, py - 8, own ? white : ink, 1); break;
+                case 'L': Put(img, W, bg, 2, px, py, own ? white : yellow, 1); break;
+                case 'W': Put(img, W, bg, 4, px, py, own ? white : red, 1); break;
+                case 'S': Put(img, W, bg, 6, px, py, own ? white : block, 1); break;
+                case 'P': Put(img, W, bg, 8, px, py, own ? white : light, 1); break;
+                case 'h': Put(img, W, bg, 18, px, py, own ? white : light, 1.2f); break;
+                case 'v': Put(img, W, bg, 19, px, py - 30, own ? white : light, 1.2f); break;
+                case 'T': Put(img, W, items, 49, px, py, light, 1.25f); break;
+                case 'R': Put(img, W, items, 0, px, py - 24, light, 1.25f); break;
+                case 'w': Put(img, W, items, 47, px, py - 40, {0.4f, 0.6f, 1}, 1); break;
+                default: break;
+            }
+        }
+    // The hero and a few creatures standing 56 px above their floor cell's origin.
+    Put(img, W, hero, 0, 6 * 64.f, 6 * 64.f - 56, white, 1.2f);
+    const int kinds[3] = {(world * 7) % 50 + 1, (world * 13 + 3) % 50 + 1, (world * 29 + 5) % 50 + 1};
+    const float spots[3][2] = {{12, 6}, {14, 6}, {9, 8}};
+    for (int i = 0; i < 3; ++i) {
+        const int k = kinds[i];
+        Put(img, W, nme[(k - 1) / 10], ((k - 1) % 10) * 10 + i * 2, spots[i][0] * 64, spots[i][1] * 64 - 56, white, 1.2f);
+    }
+    return SaveRgb(img, W, H, out);
+}
+
+// The hero with what is drawn on it: a worn hat (every creature's offset 0 at 0.75, 44 px
+// above), riding the giraffe (hero 4 px behind and 12 px up, the mount over it), the bubble.
+bool Overlays(const std::string& files, const std::string& week, const std::string& out) {
+    Layer hero, items, nme[5];
+    if (!LoadPair(files, week + "Plat", hero) || !LoadPair(files, week + "Pickup", items)) return false;
+    for (int i = 0; i < 5; ++i)
+        if (!LoadPair(files, week + "NME0" + std::to_string(i + 1), nme[i])) return false;
+    const int W = 13 * 80, H = 5 * 120;
+    std::vector<float> img(static_cast<size_t>(W) * H * 3, 0.05f);
+    const Rgbf white{1, 1, 1};
+    for (int k = 1; k <= 50; ++k) {
+        const float x = 50 + ((k - 1) % 13) * 80.f, y = 70 + ((k - 1) / 13) * 120.f;
+        Put(img, W, hero, 0, x, y, white, 1.2f);
+        const Layer& sheet = nme[(k - 1) / 10];
+        const int f = ((k - 1) % 10) * 10;
+        DrawLayer(img, W, static_cast<int>(x - 32), static_cast<int>(y - 44 - 32), 64, sheet.raw, (f % 10) * 64,
+                  (f / 10) * 64, 64, 0.75f, white, 1, false);
+    }
+    // Riding the giraffe, and the bubble.
+    {
+        const float x = 50 + 11 * 80.f, y = 70 + 3 * 120.f;
+        Put(img, W, hero, 0, x - 4, y - 12, white, 1.2f);
+        Put(img, W, nme[2], 80, x, y, white, 1.2f);
+        const float bx = x + 80;
+        Put(img, W, hero, 0, bx, y, white, 1.2f);
+        DrawLayer(img, W, static_cast<int>(bx - 32), static_cast<int>(y - 32), 64, items.raw, 2 * 64, 0, 64, 2,
+                  {0.4f, 1, 0.4f}, 0.6f, false);
+    }
+    return SaveRgb(img, W, H, out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: contactsheet FILES_DIR OUT_DIR [--only TEXT] [--zoom N] [--tints N] [--rows FIRST,COUNT] [--cols FIRST,COUNT]\n");
+        std::fprintf(stderr, "usage: contactsheet FILES_DIR OUT_DIR [--only TEXT] [--zoom N] [--tints N] [--rows FIRST,COUNT] [--cols FIRST,COUNT] [--scenes]\n");
         return 2;
     }
     const std::string files = argv[1], out = argv[2];
     std::string only;
     int zoom = 1, tints = 3, rowFirst = 0, rowCount = 1000, colFirst = 0, colCount = 1000;
+    bool scenes = false;
+    for (int i = 3; i < argc; ++i)
+        if (!std::strcmp(argv[i], "--scenes")) scenes = true;
     for (int i = 3; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
         else if (!std::strcmp(argv[i], "--zoom")) zoom = std::clamp(std::atoi(argv[i + 1]), 1, 8);
@@ -185,6 +349,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     int failed = 0, made = 0;
+    // Scene previews of each world (only with --scenes).
+    if (scenes) {
+        for (int wld : {1, 2, 3, 4, 5, 6, 7, 10}) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/scene_BG%02d.png", wld);
+            if (!only.empty() && std::string(name).find(only) == std::string::npos) continue;
+            if (Scene(files, w, wld, out + name)) ++made;
+            else ++failed;
+        }
+        if (Overlays(files, w, out + "/scene_overlays.png")) ++made;
+        else ++failed;
+        std::printf("contactsheet: %d scenes written to %s\n", made, out.c_str());
+        return failed ? 1 : 0;
+    }
     for (SheetInfo& s : sheets) {
         if (!only.empty() && s.raw.find(only) == std::string::npos) continue;
         std::string name = s.raw;

@@ -244,7 +244,7 @@ void Unicorn(Ctx& c, float t) {
     const Col coat = Rgb(240, 240, 255), hoof = Rgb(200, 180, 255), horn = Rgb(255, 220, 110);
     const float air = std::max(0.f, Sin(t));
     const float rise = 6 * air;
-    const float bx = 28, by = 37 - rise;  // body centre
+    const float bx = 27, by = 39 - rise;  // body centre
     const float tilt = -6 * Sin(t + 0.1f);
     c.Push();
     c.RotateAbout(tilt, bx, by);
@@ -328,7 +328,7 @@ void Idigidragon(Ctx& c, float t) {
               spike = Rgb(255, 175, 80);
     const bool spit = off == 3;
     const float crawl = Sin(t);
-    const float cx = 28, cy = 46 + 1.5f * crawl;
+    const float cx = 26, cy = 46 + 1.5f * crawl;
     // Dirt flying back from the claws (soft, not solid).
     for (int i = 0; i < 5; ++i) {
         float u = std::fmod(t * 2 + i * 0.2f, 1.f);

@@ -449,41 +449,51 @@ void Cloaky(Ctx& c, float t) {
 // ---- 40 Vallic: a streamlined comet-lizard with speed lines ---------------------------------
 
 void Vallic(Ctx& c, float t) {
-    const Col scales = Rgb(110, 225, 255), belly = Rgb(220, 250, 255), flame = Rgb(255, 170, 60);
-    const float cx = 34, cy = 47 + Bob(t, 1);
-    // Comet trail: flame tongues streaming back from the tail.
+    const Col scales = Rgb(110, 225, 255), belly = Rgb(220, 250, 255), flame = Rgb(255, 170, 60),
+              crest = Rgb(255, 120, 200);
+    const float cx = 30, cy = 50 + 0.8f * Sin(t * 2);
+    // The tail streams back into a comet's flame.
     for (int i = 0; i < 3; ++i) {
-        float fl = 2 * Sin(t * 2 + i * 0.3f);
+        float fl = 2.2f * Sin(t * 2 + i * 0.33f);
         Path f;
-        f.Move(cx - 16, cy - 3 + i * 2).Quad(cx - 26, cy - 7 + i * 4 + fl, cx - 33 - i * 3, cy - 4 + i * 3 - fl)
-            .Quad(cx - 26, cy + 1 + i, cx - 16, cy + 1 + i * 2).Close();
+        f.Move(cx - 18, cy - 4 + i * 1.5f).Quad(cx - 24, cy - 10 + i * 3 + fl, cx - 31 - i * 2, cy - 9 + i * 5 - fl)
+            .Quad(cx - 24, cy - 1 + i, cx - 17, cy + i).Close();
         c.Fill(f, Alpha(i == 1 ? pal::Yellow : flame, 0.45f));
         c.Stroke(f, 1, Alpha(i == 1 ? pal::Yellow : flame, 0.5f));
     }
-    SpeedLines(c, 16, cy - 14, 10, 3, 5, pal::White);
-    // Legs sprawling, scrambling fast.
-    for (int s = 0; s < 2; ++s)
-        for (int i = 0; i < 2; ++i) {
-            float ph = t * 2 + s * 0.5f + i * 0.5f;
-            V2 hip{cx - 8 + i * 16 + (s ? 0.f : -2.f), cy + 2};
-            V2 foot{hip.x + 5 * Cos(ph), kGround - 1 - std::max(0.f, 3 * Sin(ph))};
-            V2 knee{(hip.x + foot.x) / 2 + (i ? 3.f : -3.f), hip.y - 2};
-            c.Stroke(Path::Poly({hip, knee, foot}, false), 3, s ? scales : Far(scales));
-        }
-    // Sleek body tapering into a tail.
+    SpeedLines(c, 12, cy - 16, 9, 3, 4, pal::White);
+    // Legs sprawled out with the elbows up, trotting in diagonal pairs.
+    auto leg = [&](float hipX, float ph, bool farSide) {
+        V2 hip{hipX, cy + 1};
+        V2 s = Step(ph, 5, 4);
+        V2 foot{hipX + s.x + 2, kGround - 1 + s.y};
+        V2 knee{(hip.x + foot.x) / 2 + 3, cy - 5};
+        Col col = farSide ? Far(scales) : scales;
+        c.Stroke(Path::Poly({hip, knee, foot}, false), 3.2f, col);
+        for (int k = -1; k <= 1; ++k) c.Line(foot.x, foot.y, foot.x + 3 + k * 0.6f, foot.y + k * 1.2f, 1.2f, col);
+    };
+    leg(cx - 9, t, true);
+    leg(cx + 9, t + 0.5f, true);
+    // Body: low and long, narrowing into the tail.
     Path body;
-    body.Move(cx - 18, cy - 1).Quad(cx - 6, cy - 8, cx + 8, cy - 7).Quad(cx + 16, cy - 6, cx + 18, cy - 3)
-        .Quad(cx + 10, cy + 5, cx - 2, cy + 5).Quad(cx - 12, cy + 4, cx - 18, cy - 1).Close();
+    body.Move(cx - 20, cy - 3).Quad(cx - 8, cy - 10, cx + 8, cy - 9).Quad(cx + 15, cy - 8, cx + 17, cy - 3)
+        .Quad(cx + 12, cy + 5, cx, cy + 4).Quad(cx - 10, cy + 3, cx - 20, cy - 3).Close();
     Body(c, body, scales, 2);
-    c.Stroke(Path().Move(cx - 10, cy + 3).Quad(cx, cy + 5.5f, cx + 12, cy + 1), 1.3f, belly);
-    // Spine ridge.
-    for (int i = 0; i < 4; ++i) c.Disc(cx - 6 + i * 5, cy - 7.2f + (i == 0 ? 1.f : 0.f), 1.1f, belly);
-    // Pointed head with goggle eyes.
+    c.Stroke(Path().Move(cx - 10, cy + 2).Quad(cx, cy + 4.5f, cx + 12, cy + 1), 1.3f, belly);
+    // A crest of little fins along the back.
+    for (int i = 0; i < 4; ++i) {
+        float x = cx - 8 + i * 5.5f, y = cy - 9.2f + (i == 0 ? 1.5f : 0.f);
+        Body(c, Path::Poly({{x - 2.5f, y + 1.5f}, {x - 1.5f, y - 4}, {x + 2.5f, y + 1}}), crest, 1.1f);
+    }
+    // Wedge head with a jaw line and a bright eye.
     Path head;
-    head.Move(cx + 14, cy - 7).Quad(cx + 22, cy - 10, cx + 29, cy - 4).Quad(cx + 24, cy + 1, cx + 14, cy).Close();
+    head.Move(cx + 13, cy - 8).Quad(cx + 21, cy - 12, cx + 31, cy - 5).Quad(cx + 27, cy + 1, cx + 14, cy + 1).Close();
     Body(c, head, scales, 1.8f);
-    Eye(c, cx + 19, cy - 6, 2.6f, 0.9f, 0);
-    c.Line(cx + 21, cy - 1.5f, cx + 27, cy - 3, 1, belly);
+    c.Line(cx + 19, cy - 2.5f, cx + 29, cy - 4.5f, 1.1f, belly);
+    Eye(c, cx + 20, cy - 7, 2.8f, 0.9f, 0);
+    c.Disc(cx + 29, cy - 7, 0.8f, pal::Ink);
+    leg(cx - 7, t + 0.5f, false);
+    leg(cx + 11, t, false);
 }
 
 const CreatureArt kSheet4[10] = {

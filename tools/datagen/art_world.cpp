@@ -322,7 +322,7 @@ void MosaicTex(Ctx& c, const Theme& T, float y0, float y1) {
     for (int j = 0; j < 8; ++j)
         for (int i = 0; i < 8; ++i) {
             float x = i * 8, y = j * 8;
-            if (y < y0 + 1 || y + 8 > y1 - 1) continue;
+            if (y < y0 - 0.5f || y + 8 > y1 + 0.5f) continue;
             float v = Hash(i, j, 3);
             Path sq = Path::Rect(x + 1, y + 1, 6, 6);
             if ((i + j) % 2 == 0) c.Fill(sq, Alpha(T.accent, 0.25f + 0.3f * v));
@@ -754,13 +754,8 @@ void SkyTile(Ctx& c, int k) {
         float x = Hash(k, i, 100) * 60 + 2, y = Hash(k, i, 101) * 60 + 2;
         Twinkle(c, x, y, 1.5f + Hash(k, i, 102) * 2.5f, i % 2 ? kBackSoft : kBackLine, 1);
     }
-    if (k == 3) {
-        Path moon;
-        moon.Arc(32, 30, 16, 60, 300).Arc(40, 30, 12, 270, 90);
-        moon.Close();
-        c.Shape(moon, Grey(190, 0.5f), kBackLine, 2);
-    }
-    if (k == 7) c.Stroke(Path().Move(6, 40).Line(58, 24), 1.4f, kBackSoft);  // a shooting star
+    // Only stars: each sky tile repeats down its column, so nothing may stand out.
+    c.Fill(Path::Rect(0, 0, 64, 64), Grey(130, 0.08f));
 }
 void BuildingBody(Ctx& c) {
     c.Fill(Path::Rect(0, 0, 64, 64), Grey(140, 0.5f));
