@@ -4,6 +4,7 @@
 // and the contact-sheet tool rendering every sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -223,6 +224,59 @@ TEST(DataImages, FramesNeverShownAreEmptyAndDrawnOnesAreNot) {
             EXPECT_EQ(empty(pm, f), blank) << w.stem << " frame " << f;
         }
     }
+}
+
+// Frame n of a sheet of square cells, cols across: how many pixels are visible, and how far
+// right and down they reach inside the cell.
+struct CellInk {
+    int count = 0, right = -1, bottom = -1;
+};
+CellInk Ink(const pf::Pixmap& pm, int cell, int n) {
+    CellInk k;
+    const int cols = pm.w / cell, x0 = (n % cols) * cell, y0 = (n / cols) * cell;
+    for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < cell; ++x)
+            if (pf::A(pm.at(x0 + x, y0 + y)) > 0) {
+                ++k.count;
+                k.right = std::max(k.right, x);
+                k.bottom = std::max(k.bottom, y);
+            }
+    return k;
+}
+
+TEST(DataImages, SmallSheetsHoldTheirFramesAndNothingElse) {
+    // Sparks 0-51; 52-99 never drawn.
+    pf::Pixmap stars = Load(Week() + "/stars_32.png");
+    for (int f = 0; f < 100; ++f) EXPECT_EQ(Ink(stars, 32, f).count > 0, f <= 51) << "spark " << f;
+    // Timer arcs: frame 1 nearly a whole ring, shrinking to a sliver at 99.
+    pf::Pixmap arcs = Load(Week() + "/arc.png");
+    int last = 1 << 30;
+    for (int f = 1; f < 100; ++f) {
+        const int n = Ink(arcs, 128, f).count;
+        EXPECT_GT(n, 0) << "arc " << f;
+        EXPECT_LE(n, last) << "arc " << f;
+        last = n;
+    }
+    // Calendar cells: 0, 1, 4, 5 and their glows 8, 9, 12, 13, all inside 120 x 80.
+    pf::Pixmap grid = Load(Week() + "/grid.png");
+    for (int f = 0; f < 16; ++f) {
+        const CellInk k = Ink(grid, 128, f);
+        const bool used = f == 0 || f == 1 || f == 4 || f == 5 || f == 8 || f == 9 || f == 12 || f == 13;
+        EXPECT_EQ(k.count > 0, used) << "grid " << f;
+        EXPECT_LT(k.right, 120) << "grid " << f;
+        EXPECT_LT(k.bottom, 80) << "grid " << f;
+    }
+    pf::Pixmap badges = Load(Week() + "/badges.png");
+    for (int f = 0; f < 16; ++f) EXPECT_GT(Ink(badges, 64, f).count, 500) << "badge " << f;
+    // Option icons: only the frames the panel and the pointer use.
+    pf::Pixmap icons = Load(Common() + "/icons.png");
+    const std::vector<int> used = {3, 7, 8, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 63};
+    for (int f = 0; f < 64; ++f) {
+        const bool isUsed = std::find(used.begin(), used.end(), f) != used.end();
+        EXPECT_EQ(Ink(icons, 16, f).count > 0, isUsed) << "icon " << f;
+    }
+    // The pointer's tip is its top-left pixel.
+    EXPECT_GT(pf::A(icons.at(7 * 16, 7 * 16)), 100);
 }
 
 // Mean difference of alpha between two columns (or rows) of a region: small when they join.

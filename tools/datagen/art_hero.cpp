@@ -51,10 +51,10 @@ void DrawHero(Ctx& c, const HeroPose& p) {
     c.Push();
     c.RotateAbout(p.lean, bodyX, bodyY + 14);
     {
-        V2 sh{bodyX + 4, bodyY + 3};
-        V2 hand = sh + Polar(90 + p.arm, 9);
-        Tube(c, sh, hand, 4.6f, Far(kSkin), 1.3f);
-        BodyF(c, Path::Circle(hand.x, hand.y, 2.8f), FillOf(Far(kSkin)), Far(kSkin), 1.3f);
+        V2 sh{bodyX + 9, bodyY + 3};
+        V2 hand = sh + Polar(70 - p.arm * 0.8f, 10);
+        Tube(c, sh, hand, 5, Far(kSkin), 1.3f);
+        BodyF(c, Path::Circle(hand.x, hand.y, 3.2f), FillOf(Far(kSkin)), Far(kSkin), 1.3f);
     }
 
     // Quill crest: soft curved quills sweeping back over the head, drawn back to front.
@@ -77,7 +77,7 @@ void DrawHero(Ctx& c, const HeroPose& p) {
     // Body ball.
     BodyF(c, Path::Ellipse(bodyX, bodyY, 16.5f, 16), Rgb(150, 92, 34), kSkin, 2.2f);
     // Belly and muzzle patch on the front.
-    BodyF(c, Path::Ellipse(bodyX + 7, bodyY + 5, 9, 10, -10), Rgb(150, 112, 72), kBelly, 1.5f);
+    BodyF(c, Path::Ellipse(bodyX + 8, bodyY + 3, 8, 9.5f, -10), Rgb(150, 112, 72), kBelly, 1.5f);
     // Eyes: the near one larger (three-quarter view).
     Eye(c, bodyX + 5, bodyY - 6, 5.4f, 0.6f, 0.1f);
     Eye(c, bodyX + 12.5f, bodyY - 6.5f, 4.4f, 0.7f, 0.1f);
@@ -93,10 +93,12 @@ void DrawHero(Ctx& c, const HeroPose& p) {
     c.Push();
     c.RotateAbout(p.lean, bodyX, bodyY + 14);
     {
-        V2 sh{bodyX - 3, bodyY + 4};
-        V2 hand = sh + Polar(90 - p.arm, 10);
-        Tube(c, sh, hand, 5.2f, kSkin, 1.4f);
-        BodyF(c, Path::Circle(hand.x, hand.y, 3.2f), Rgb(150, 92, 34), kSkin, 1.4f);
+        V2 sh{bodyX + 3, bodyY + 6};
+        V2 hand = sh + Polar(80 + p.arm * 0.8f, 11);
+        Tube(c, sh, hand, 5.6f, kSkin, 1.4f);
+        V2 wrist = Lerp(sh, hand, 0.72f);
+        c.Disc(wrist.x, wrist.y, 2.6f, kShoe);
+        BodyF(c, Path::Circle(hand.x, hand.y, 3.6f), Rgb(150, 92, 34), kSkin, 1.5f);
     }
     c.Pop();
 }

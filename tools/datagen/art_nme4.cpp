@@ -86,7 +86,7 @@ void Derove(Ctx& c, float t) {
     c.Stroke(fz, 2, fuse);
     const V2 tip{cx + 14, cy - 25};
     for (int i = 0; i < 5; ++i) {
-        float a = i * 72 + t * 500;
+        float a = i * 72 + t * 360;
         float l = 3 + 3 * std::fabs(Sin(t * 2 + i * 0.2f));
         V2 e = tip + Polar(a, l);
         c.Line(tip.x, tip.y, e.x, e.y, 1.2f, i % 2 ? pal::Yellow : pal::Orange);
