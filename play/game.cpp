@@ -10,3 +10,4 @@ int bossHP = 6;
 int bossHPW = 0;
 int bossHPWT = 0;
 int bosshad = 0;
+int scorer = 100, scoreg = 255, scoreb = 255;

@@ -13,6 +13,7 @@
 #include "level/leveldate.h"
 #include "level/params.h"
 #include "level/roster.h"
+#include "level/terrain.h"
 #include "level/trace.h"
 #include "play/game.h"
 #include "play/player.h"
@@ -99,11 +100,14 @@ TEST_F(Build, WholeParameterPhaseExamples) {
         EXPECT_EQ(ColA, c.floorInk);
         EXPECT_EQ(ColB, c.backInk);
         // GetLevel as a whole runs the same stages.
+        TerrainPass();
         const LevelPlan staged = Plan;
         const int32_t state = RandState();
+        const auto cells = grid;
         GetLevel(GameMode, c.level);
         EXPECT_EQ(RandState(), state);
-        EXPECT_EQ(Plan.RowStep, staged.RowStep);
+        EXPECT_TRUE(Plan == staged);
+        EXPECT_EQ(grid, cells);
         EXPECT_EQ(PlanParams.RowStep, c.stepBefore);
     }
 }
@@ -247,7 +251,9 @@ TEST_F(Build, WaterByDayAndDraw) {
             ASSERT_GE(Plan.WaterDraw, -4);
             ASSERT_LE(Plan.WaterDraw, 1);
             wet += Plan.WaterDraw == 1;
-            if (c.always) ASSERT_EQ(Plan.WaterDraw, 1);
+            if (c.always) {
+                ASSERT_EQ(Plan.WaterDraw, 1);
+            }
         }
         if (!c.always) {
             EXPECT_GT(wet, 60);  // about 1 in 6
@@ -400,14 +406,22 @@ TEST_F(Build, TraceLinesInOrder) {
     EXPECT_EQ(lines[5], std::to_string(Plan.MidFrom) + ":" + std::to_string(Plan.MidTo) + ":" +
                             std::to_string(Plan.MidStyle) + ":" + std::to_string(LevelLong));
     EXPECT_EQ(lines[6], "Sunday Shorts");
-    EXPECT_EQ(lines.back(), "Build - 2");
+    const auto b2 = std::find(lines.begin(), lines.end(), "Build - 2");
+    ASSERT_NE(b2, lines.end());
+    ASSERT_NE(b2 + 1, lines.end());
+    EXPECT_EQ(*(b2 + 1), "Build - 3");
 
     lines.clear();
     BuildDay(2025, 9, 17, 2);  // a Wednesday
     const std::vector<std::string> wed = {"Start Tune", "Day : 2", "Build - 1"};
     for (size_t i = 0; i < wed.size(); ++i) EXPECT_EQ(lines[i], wed[i]);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Watery Wednesday"), lines.end());
-    EXPECT_EQ(lines.back(), "Build - 2");
+    const auto wet = std::find(lines.begin(), lines.end(), "Watery Wednesday");
+    const auto b2w = std::find(lines.begin(), lines.end(), "Build - 2");
+    EXPECT_LT(wet, b2w);
+    ASSERT_NE(b2w, lines.end());
+    EXPECT_EQ(*(b2w + 1), "Build - 3");
+    // After that only the block room lines: "free - top:bottom".
+    for (auto it = b2w + 2; it != lines.end(); ++it) EXPECT_NE(it->find(" - "), std::string::npos) << *it;
 }
 
 TEST_F(Build, SundayLengthsAndBounds) {
