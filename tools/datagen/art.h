@@ -1,5 +1,13 @@
 // Every generated picture: one builder per sheet or image. Each builder lists its frames as
-// drawing functions; the files they make are listed in images.cpp.
+// drawing functions; the files they make are listed in images.cpp. Where to find a frame:
+//   hero (PlatRaw)            art_hero.cpp   kRun poses, DrawHero
+//   creatures (NME01..05)     art_nme1..5.cpp, one function per kind, table kSheetN at the end
+//   items (PickupRaw)         art_pickup.cpp PickupSheet lists frame -> function
+//   worlds (BG01..07, BG10)   art_world.cpp  MakeTheme per world, tile shapes, back layers
+//   font (FontRaw)            art_font.cpp   kGlyphs stroke descriptions
+//   icons, sparks, arcs, calendar, badges, logos   art_misc.cpp
+// Shared drawing pieces (eyes, limbs, shoes, walk cycles) are in art_kit.h; the rasteriser is
+// raster.h and the plain/glow sheet rendering sheet.h.
 #pragma once
 #include <string>
 
