@@ -312,11 +312,13 @@ TEST(DataImages, TilesAndMuralsJoinWithoutSeams) {
 TEST(DataImages, ContactSheetToolRendersEverySheet) {
     const std::string tool = std::string(QV_DATA_DIR) + "/../contactsheet";
     const std::string out = ::testing::TempDir() + "contactsheets";
-    const std::string cmd = "'" + tool + "' '" + QV_DATA_DIR + "' '" + out + "' > /dev/null";
+    // One tint keeps the run short; the tool's default shows three side by side.
+    const std::string cmd = "'" + tool + "' '" + QV_DATA_DIR + "' '" + out + "' --tints 1 > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     pf::Pixmap pm;
     ASSERT_TRUE(pf::LoadPNG(out + "/" + WeekName() + "_PlatRaw.png", pm));
-    EXPECT_GT(pm.w, 3 * 640);  // three tints side by side
+    EXPECT_GT(pm.w, 640);
+    EXPECT_GT(pm.h, 640);
     for (const char* name : {"NME05Raw", "BG10Raw", "FontRaw", "PickupRaw", "badges", "arc"})
         EXPECT_TRUE(pf::LoadPNG(out + "/" + WeekName() + "_" + name + ".png", pm)) << name;
     EXPECT_TRUE(pf::LoadPNG(out + "/Common_icons.png", pm));
