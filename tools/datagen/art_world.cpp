@@ -290,11 +290,25 @@ void CorbelUnder(Ctx& c, const Theme& T) {
 
 // Crystal caves: faceted rock; crystals on top; stalactites below.
 void FacetTex(Ctx& c, const Theme& T, float y0, float y1) {
-    for (int i = 0; i < 5; ++i) {
-        float x = i * 14 + Hash(i, 11) * 6;
-        float ya = y0 + 2 + Hash(i, 12) * 4, yb = y1 - 2 - Hash(i, 13) * 4;
-        if (yb - ya < 6) continue;
-        c.Stroke(Path::Poly({{x, ya}, {x + 8, (ya + yb) / 2}, {x + 2, yb}}, false), 1.1f, T.detail);
+    // Rock facets: a jagged seam across the block with short cracks to its edges. The points
+    // repeat every 64 px so neighbours join.
+    const int n = 5;
+    std::vector<V2> pts;
+    for (int i = 0; i <= n; ++i) {
+        const int k = i % n;
+        pts.push_back({i * 64.f / n + (Hash(k, 11) - 0.5f) * 6 * (k != 0), y0 + 4 + Hash(k, 12) * std::max(1.f, y1 - y0 - 8)});
+    }
+    c.Stroke(Path::Poly(pts, false), 1.2f, T.detail);
+    for (int i = 0; i < n; ++i) {
+        V2 p = pts[i];
+        float toward = Hash(i, 13) > 0.5f ? y0 + 1 : y1 - 1;
+        c.Line(p.x, p.y, p.x + (Hash(i, 14) - 0.5f) * 10, toward, 1.1f, Alpha(T.detail, 0.8f));
+    }
+    if (y1 - y0 > 30) {
+        for (int i = 0; i < 3; ++i) {
+            float x = 10 + i * 21 + Hash(i, 15) * 5, y = y0 + (y1 - y0) * (0.2f + 0.6f * Hash(i, 16));
+            c.Stroke(Path::Poly({{x - 4, y + 3}, {x, y - 3}, {x + 4, y + 3}}, false), 1, Alpha(T.accent, 0.7f));
+        }
     }
 }
 void CrystalTop(Ctx& c, const Theme& T) {
