@@ -298,12 +298,14 @@ void FacetTex(Ctx& c, const Theme& T, float y0, float y1) {
         const int k = i % n;
         pts.push_back({i * 64.f / n + (Hash(k, 11) - 0.5f) * 6 * (k != 0), y0 + 4 + Hash(k, 12) * std::max(1.f, y1 - y0 - 8)});
     }
-    c.Stroke(Path::Poly(pts, false), 1.2f, T.detail);
-    for (int i = 0; i < n; ++i) {
-        V2 p = pts[i];
-        float toward = Hash(i, 13) > 0.5f ? y0 + 1 : y1 - 1;
-        c.Line(p.x, p.y, p.x + (Hash(i, 14) - 0.5f) * 10, toward, 1.1f, Alpha(T.detail, 0.8f));
-    }
+    WrapX(c, 64, [&] {
+        c.Stroke(Path::Poly(pts, false), 1.2f, T.detail);
+        for (int i = 1; i < n; ++i) {  // none from the point on the tile's edge
+            V2 p = pts[i];
+            float toward = Hash(i, 13) > 0.5f ? y0 + 1 : y1 - 1;
+            c.Line(p.x, p.y, p.x + (Hash(i, 14) - 0.5f) * 10, toward, 1.1f, Alpha(T.detail, 0.8f));
+        }
+    });
     if (y1 - y0 > 30) {
         for (int i = 0; i < 3; ++i) {
             float x = 10 + i * 21 + Hash(i, 15) * 5, y = y0 + (y1 - y0) * (0.2f + 0.6f * Hash(i, 16));
