@@ -78,7 +78,8 @@ void StartUpTables() {
     Create(BadName);
     Create(Bosses);
 
-    // 4. The baddie roster is filled here (level builder).
+    // 4. The baddie roster.
+    RegisterBaddies();
     // 5. The award definitions, reading the roster: the pages, then the hat pages.
     DefineAwards();
     AddHatPages();
