@@ -45,6 +45,7 @@ struct Cmd {
     // Pixel centre (X, Y) to local: u = ua*X + ub*Y + uc, v = va*X + vb*Y + vc. A line keeps
     // its ends in ua, ub (first) and uc, va (second).
     double ua = 0, ub = 0, uc = 0, va = 0, vb = 0, vc = 0;
+    double rua = 0, rva = 0;  // 1 / ua and 1 / va (0 where those are 0)
     double U0 = 0, V0 = 0, U1 = 0, V1 = 0;  // the local box drawn
 };
 
@@ -174,9 +175,9 @@ uint32_t* Row(int y) { return gBuf.data() + static_cast<size_t>(y) * gW; }
 bool RowSpan(const Cmd& c, int y, int& lo, int& hi) {
     const double yc = y + 0.5;
     double xl = -INFINITY, xr = INFINITY;
-    auto limit = [&](double a, double b, double top) {  // 0 <= a*X + b < top
-        if (std::fabs(a) < 1e-12) return b >= 0 && b < top;
-        const double x1 = -b / a, x2 = (top - b) / a;
+    auto limit = [&](double a, double ra, double b, double top) {  // 0 <= a*X + b < top
+        if (ra == 0) return b >= 0 && b < top;
+        const double x1 = -b * ra, x2 = (top - b) * ra;
         if (a > 0) {
             xl = std::max(xl, x1);
             xr = std::min(xr, x2);
@@ -186,8 +187,8 @@ bool RowSpan(const Cmd& c, int y, int& lo, int& hi) {
         }
         return true;
     };
-    if (!limit(c.ua, c.ub * yc + c.uc - c.U0, c.U1 - c.U0) ||
-        !limit(c.va, c.vb * yc + c.vc - c.V0, c.V1 - c.V0))
+    if (!limit(c.ua, c.rua, c.ub * yc + c.uc - c.U0, c.U1 - c.U0) ||
+        !limit(c.va, c.rva, c.vb * yc + c.vc - c.V0, c.V1 - c.V0))
         return false;
     lo = static_cast<int>(std::clamp(std::ceil(xl - 0.5), double(c.bx0), double(c.bx1)));
     hi = static_cast<int>(std::clamp(std::ceil(xr - 0.5), double(c.bx0), double(c.bx1)));
@@ -742,6 +743,8 @@ bool Invert(Cmd& c, const Affine& a) {
     c.va = -a.m10 / det;
     c.vb = a.m00 / det;
     c.vc = (a.m10 * a.tx - a.m00 * a.ty) / det;
+    c.rua = std::fabs(c.ua) < 1e-12 ? 0 : 1 / c.ua;
+    c.rva = std::fabs(c.va) < 1e-12 ? 0 : 1 / c.va;
     return true;
 }
 
