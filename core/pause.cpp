@@ -1,0 +1,3 @@
+#include "core/pause.h"
+
+int PauseMe() { return 1; }

@@ -1,0 +1,3 @@
+#include "core/screenshot.h"
+
+int SaveScreenshot() { return 0; }

@@ -1,0 +1,4 @@
+// Screenshots: F11 saves the current picture as a PNG file in "Files/".
+#pragma once
+
+int SaveScreenshot();
