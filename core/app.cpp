@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "records/badges.h"
 #include "records/scores.h"
 #include "records/scramble.h"
 #include "core/globals.h"
@@ -30,9 +31,11 @@
 #include "frontend/credits.h"
 #include "level/roster.h"
 #include "level/world.h"
+#include "music/music.h"
 #include "platform/gfx.h"
 #include "play/player.h"
 #include "records/awards.h"
+#include "records/scramble.h"
 
 bool StartUpOnly = false;
 int InGame = 0;
@@ -98,8 +101,11 @@ void StartUpTables() {
     Create(BadName);
     Create(Bosses);
 
-    // 4. The baddie roster is filled here (level builder).
-    // 5. The award definitions are entered here, reading the roster (scores and awards).
+    // 4. The baddie roster.
+    RegisterBaddies();
+    // 5. The award definitions, reading the roster: the pages, then the hat pages.
+    DefineAwards();
+    AddHatPages();
 
     // 6.
     Create(TrailB);
@@ -140,7 +146,8 @@ void StartUpTables() {
     // 14. The text lines; the About and end-credits lines are stored here (front end).
     Create(Credit);
 
-    // 15. The music player's tables are created here.
+    // 15. The music player's tables.
+    QVRM_CreateTables();
 
     // 16. The framework's own tables (the rest of this step comes with the second half).
     CreateDrawBudgets();
@@ -185,8 +192,6 @@ void FreshState() {
     DebugMode = 0;
     OptionScreen = 0;
     InGame = 0;
-    comments.clear();
-    com.reset();
 }
 
 }  // namespace
@@ -217,11 +222,16 @@ void StartUp() {
     // 4.
     CreateSticks();
     // 5.
+    BadgeT.fill("");
+    Highscores.clear();
+    comments.clear();
+    com.reset();
+    scoreget.clear();
     KeyV.fill(0);
     // 6.
     SetDefaultOptions();
     // 7. (Channel and sfx are created fresh above.)
-    // 8.
+    // 8. The score file's key for this build; held in memory only.
     GetUniqueKey();
     // 9.
     pf::ChangeDir("Files/");
@@ -251,7 +261,9 @@ void StartUp() {
     // 18.
     MouseInput = 0;
     AvailablePlayers = 4;
+    GameBadges = 16;
     InGame = 0;
+    MyBest.fill(0);
     // 19.
     Debug("Finished Loading");
     // 20.

@@ -22,7 +22,7 @@
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
-#include "play/moving.h"
+#include "play/game.h"
 #include "records/popups.h"
 
 uint32_t LastFrame = 0;

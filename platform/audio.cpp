@@ -310,9 +310,10 @@ bool AudioDriverExists(const std::string& name) {
     return std::find(all.begin(), all.end(), name) != all.end();
 }
 
-bool SetAudioDriver(const std::string& name) {
+namespace {
+bool OpenOn(const char* name) {
     QuitDriver();
-    if (SDL_AudioInit(name.empty() ? nullptr : name.c_str()) != 0) return false;
+    if (SDL_AudioInit(name) != 0) return false;
     gAudioInit = true;
     gDevice = OpenDevice(Callback);
     if (!gDevice) {
@@ -320,9 +321,20 @@ bool SetAudioDriver(const std::string& name) {
         return false;
     }
     const char* cur = SDL_GetCurrentAudioDriver();
-    gDriver = cur ? cur : name;
+    gDriver = cur ? cur : (name ? name : "");
     SDL_PauseAudioDevice(gDevice, 0);
     return true;
+}
+}  // namespace
+
+bool SetAudioDriver(const std::string& name) {
+    if (!name.empty()) return OpenOn(name.c_str());
+    // The default output: SDL's own choice, else the first driver that opens, so that a
+    // machine without a sound card still has a mixer that plays sounds to their end.
+    if (OpenOn(nullptr)) return true;
+    for (const std::string& d : AudioDrivers())
+        if (OpenOn(d.c_str())) return true;
+    return false;
 }
 
 void CloseAudio() { QuitDriver(); }

@@ -12,6 +12,8 @@ bool IsFolder(const std::string& path);
 bool MakeFolder(const std::string& path);
 bool DeleteFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
+// Byte-for-byte copy; the target is replaced. False when reading or writing failed.
+bool CopyFile(const std::string& from, const std::string& to);
 bool ChangeDir(const std::string& path);
 std::string CurrentDir();
 // The folder that holds the running program.

@@ -22,21 +22,33 @@ std::vector<DisplayMode> ListModes();
 bool ModeExists(int w, int h, int depth);
 
 // Opens (or reopens) the window or full-screen mode. Returns false when it cannot.
+// The drawing back end is chosen at the first opening (SDL_RENDER_DRIVER may name one;
+// without an accelerated one, as under SDL_VIDEODRIVER=dummy, it draws in software).
+// Images and fonts stay valid across CloseDisplay and OpenDisplay: closing hides the
+// window, and reopening changes its mode. While closed, drawing does nothing.
 bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen);
+// Asks for a drawing back end by name ("opengl", "software", ...) for the first opening;
+// SDL_RENDER_DRIVER in the environment wins, and an unavailable one falls back.
+void PreferRenderDriver(const std::string& name);
 void CloseDisplay();
 bool DisplayIsOpen();
+// The drawing back end in use, as "opengl on x11" or "software on dummy" ("" when closed).
+std::string RendererName();
 int DisplayWidth();   // the real mode
 int DisplayHeight();
 void SetTitle(const std::string& title);
 void ShowPointer(bool show);
 
-// The virtual resolution every drawing position is given in.
+// The virtual resolution every drawing position is given in (until set: the display
+// size). Changing it starts a new, black back buffer.
 void SetVirtualResolution(int w, int h);
 int VirtualWidth();
 int VirtualHeight();
 
-// Present the back buffer. paced = wait for the display's refresh (used rarely);
-// otherwise at once. The back buffer keeps its pixels after presenting.
+// Present the back buffer. paced = wait for the display's refresh (used rarely; without
+// vsync, or on the virtual clock, it waits out the rest of 1/hz since the last present);
+// otherwise at once. The back buffer keeps its pixels after presenting. Every Flip counts
+// a frame (FrameNumber), also while the display is closed.
 void Flip(bool paced = false);
 // Clear the back buffer to the clear colour (not affected by the drawing state).
 void SetClearColor(int r, int g, int b);
@@ -55,7 +67,9 @@ enum ImageFlags : int {
 // fewer whole cells than asked for does not load (returns 0). Missing file: 0.
 Image LoadImage(const std::string& path, int cellW = 0, int cellH = 0, int first = 0,
                 int count = 1, int flags = ImgMasked | ImgFiltered);
-// An image made from RGBA pixels (w*h, 0xAABBGGRR little-endian bytes R,G,B,A order).
+// An image of frames of w x h made from RGBA pixels (as in Pixmap: bytes R,G,B,A), frame
+// after frame: frames * w * h pixels.
+// Images load and collide without an open display; they are drawn once one is open.
 Image CreateImage(int w, int h, const uint32_t* rgba, int frames = 1, int flags = ImgFiltered);
 void FreeImage(Image img);
 int ImageWidth(Image img);   // one frame
@@ -68,6 +82,13 @@ void MidHandleImage(Image img);
 void AutoMidHandle(bool on);
 
 // ---- drawing state -------------------------------------------------------------------
+// The tint multiplies every drawn colour. Blend modes:
+//   Solid: an opaque copy of the tinted source (texels included, transparent ones too);
+//          alpha is not used.
+//   Alpha: mixed over the back buffer by texel alpha times alpha.
+//   Shade: the back buffer multiplied by the tinted source colour; alpha is not used, and
+//          transparent texels leave the back buffer alone.
+//   Light: the tinted source times texel alpha times alpha, added.
 enum class BlendMode { Solid = 0, Alpha = 1, Shade = 2, Light = 3 };
 
 void SetColor(int r, int g, int b);
@@ -83,11 +104,14 @@ BlendMode GetBlend();
 // Offset added to every drawing position (used for screen shakes).
 void SetOrigin(float x, float y);
 
-// Draws a frame at (x, y) with the image handle at that point, scaled and rotated about it.
+// Draws a frame at (x, y) with the image handle at that point, scaled and rotated about
+// it (degrees, clockwise on screen). A frame the image lacks draws nothing.
 void DrawImage(Image img, float x, float y, int frame = 0);
 // Filled rectangle; scale and rotation apply about (x, y), the top-left corner.
 void DrawRect(float x, float y, float w, float h);
+// One-pixel line and point; scale and rotation do not apply (the origin does).
 void DrawLine(float x1, float y1, float x2, float y2);
+// Filled ellipse in the box (x, y, w, h); scale and rotation apply about (x, y).
 void DrawOval(float x, float y, float w, float h);
 void Plot(float x, float y);
 
@@ -98,7 +122,8 @@ void Plot(float x, float y);
 // as for a rectangle, so callers that align text (centre, right) move the corner by the
 // unscaled width and height and the text turns about that moved corner. Unscaled,
 // unrotated text snaps to whole pixels. Text is UTF-8 where its bytes form UTF-8, other
-// bytes are Latin-1; control characters draw nothing.
+// bytes are Latin-1; control characters draw nothing. Glyphs are coverage masks: text
+// draws as Alpha in Solid (at full alpha) and in Shade, and adds in Light.
 // A missing or unreadable font gives 0. Font 0 is the built-in fallback font, a small
 // bitmap font with a 16-pixel line; BuiltinFont gives it at another size.
 using Font = int;
@@ -134,9 +159,14 @@ inline uint32_t RGBA(int r, int g, int b, int a) {
            uint32_t(a & 255) << 24;
 }
 
-// Reads back a rectangle of the virtual back buffer.
+// Reads back a rectangle of the virtual back buffer; parts outside it (or everything, while
+// the display is closed) read as 0.
 Pixmap GrabPixmap(int x, int y, int w, int h);
-// Grabs a rectangle of the back buffer into a new image (one frame).
+// The picture as presented: the whole back buffer stretched to the real display size
+// (DisplayWidth x DisplayHeight); empty while the display is closed.
+Pixmap GrabScreen();
+// Grabs a rectangle of the back buffer into a new image (one frame, opaque, filtered,
+// not masked; its handle follows AutoMidHandle).
 Image GrabImage(int x, int y, int w, int h);
 // PNG in and out (8-bit RGBA; saved at compression level 9). Failures give false / empty.
 bool SavePNG(const Pixmap& pm, const std::string& path);

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/frame.h"
+#include "platform/gfx.h"
 #include "platform/testhooks.h"
 
 namespace pf {
@@ -181,20 +181,13 @@ int OurButton(int sdlButton) {
     }
 }
 
-// The size that mouse positions are scaled to. Until the drawing layer tells us its
-// virtual resolution, positions stay in window pixels.
-void VirtualSize(int realW, int realH, int& w, int& h) {
-    w = realW;
-    h = realH;
-}
-
+// The picture is stretched over the whole window, each axis on its own, so a window
+// position scales to the virtual screen by the window's own size.
 void MouseAt(Uint32 windowId, int x, int y) {
     int rw = 0, rh = 0;
     if (SDL_Window* win = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(win, &rw, &rh);
-    int vw = 0, vh = 0;
-    VirtualSize(rw, rh, vw, vh);
-    gMouseX = ToVirtual(static_cast<float>(x), rw, vw);
-    gMouseY = ToVirtual(static_cast<float>(y), rh, vh);
+    gMouseX = ToVirtual(static_cast<float>(x), rw, VirtualWidth());
+    gMouseY = ToVirtual(static_cast<float>(y), rh, VirtualHeight());
 }
 
 Stick* StickAt(int port) {
@@ -283,7 +276,7 @@ void PumpSdl() {
 }
 
 void ApplyScript() {
-    const int now = FrameCounter();
+    const int now = FrameNumber();
     size_t n = 0;
     while (n < gScript.size() && gScript[n].frame <= now) Apply(gScript[n++].ev);
     if (n) gScript.erase(gScript.begin(), gScript.begin() + static_cast<long>(n));

@@ -30,6 +30,9 @@ void FakeJoysticks(const std::vector<std::string>& names, int buttons = 12);
 void OnFlip(std::function<void(int frame)> fn);
 
 // ---- draw recorder -------------------------------------------------------------------
+// While on, every drawing call is recorded with the drawing state it found, whether or not
+// the display is open and the image exists. Positions are as passed (before the origin);
+// a line records (x1, y1) and (x2 - x1, y2 - y1) as w, h.
 struct DrawCall {
     enum Kind { ImageCall, RectCall, LineCall, OvalCall, PlotCall, TextCall, ClsCall } kind;
     int image = 0, frame = 0;

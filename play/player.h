@@ -1,6 +1,7 @@
 // The player's state.
 #pragma once
 #include <array>
+#include <string>
 
 extern int pPower;  // the hat worn, 1..50, 0 none
 
@@ -10,3 +11,27 @@ extern std::array<int, 10> TrailB;
 extern std::array<int, 100> TrailX;
 extern std::array<int, 100> TrailY;
 extern std::array<int, 100> TrailD;
+extern int TrailTo;       // rescued enemies following the player
+
+extern int pPowerTime;    // hat frames left
+extern float psz;         // size factor, 1 normal
+extern float pExtraTime;  // frames left of the extra-life message
+extern int BHeld;         // held-object code (HeldNone when empty-handed)
+// The caption: pTitle above pSub while pTick runs; pSlow 1 for the level caption.
+extern std::string pTitle;
+extern std::string pSub;
+extern float pTick;
+extern int pSlow;
+
+// Movement.
+extern float px, py;   // world x; screen y (row r at cy + 64r)
+extern float pxs;      // x speed
+extern float panim;    // walk phase
+extern int pd;         // facing: 1 right, -1 left
+extern float pmax;     // top speed now
+extern float pjump;    // jump phase, 0 when not jumping
+extern int pfloor;     // standing counter
+extern float pfall;    // fall speed
+extern float pjs;      // x speed at the last take-off
+extern int pjkey;      // jump latch
+extern int pshield;    // invulnerability frames left

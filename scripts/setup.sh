@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libpng-dev libvorbis-dev libogg-dev libfreetype-dev libgtest-dev
   xvfb xauth libgl1-mesa-dri
-  fonts-dejavu-core fonts-freefont-ttf fonts-liberation2
+  fonts-dejavu-core fonts-dejavu-extra fonts-freefont-ttf fonts-liberation2
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/testhooks.h"
 
@@ -111,6 +112,63 @@ TEST_F(Draw, BackBufferSurvivesFlip) {
     EXPECT_EQ(FrameNumber(), before + 1);
     EXPECT_EQ(seen, before + 1);
     EXPECT_EQ(At(8, 8), RGBA(10, 200, 30, 255));
+}
+
+// Closing hides the display; images live on and draw again after reopening in a new mode.
+TEST(Display, CloseAndReopenKeepImages) {
+    ASSERT_TRUE(OpenDisplay(200, 100, 0, 60, false));
+    EXPECT_TRUE(DisplayIsOpen());
+    EXPECT_EQ(DisplayWidth(), 200);
+    EXPECT_FALSE(RendererName().empty());
+    Image img = Solid(4, 4, RGBA(1, 2, 3, 255));
+    CloseDisplay();
+    EXPECT_FALSE(DisplayIsOpen());
+    DrawImage(img, 10, 10);  // nothing to draw into: harmless
+    Flip();
+    EXPECT_EQ(GrabPixmap(10, 10, 1, 1).at(0, 0), 0u);
+    ASSERT_TRUE(OpenDisplay(300, 200, 0, 60, false));
+    EXPECT_EQ(DisplayHeight(), 200);
+    SetVirtualResolution(640, 480);
+    EXPECT_EQ(VirtualWidth(), 640);
+    EXPECT_EQ(GrabPixmap(600, 400, 1, 1).at(0, 0), RGBA(0, 0, 0, 255));  // new buffer, black
+    SetColor(255, 255, 255);
+    SetScale(1, 1);
+    SetRotation(0);
+    SetBlend(BlendMode::Alpha);
+    SetAlpha(1);
+    DrawImage(img, 600, 400);
+    EXPECT_EQ(GrabPixmap(601, 401, 1, 1).at(0, 0), RGBA(1, 2, 3, 255));
+    FreeImage(img);
+    CloseDisplay();
+    EXPECT_FALSE(OpenDisplay(0, 100, 0, 60, false));
+}
+
+TEST(Display, ModesAreListedOnce) {
+    const std::vector<DisplayMode> modes = ListModes();
+    for (size_t i = 0; i < modes.size(); ++i) {
+        EXPECT_GT(modes[i].w, 0);
+        EXPECT_GT(modes[i].h, 0);
+        EXPECT_TRUE(ModeExists(modes[i].w, modes[i].h, modes[i].depth));
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(modes[i].w == modes[j].w && modes[i].h == modes[j].h &&
+                         modes[i].depth == modes[j].depth && modes[i].hz == modes[j].hz);
+    }
+    EXPECT_FALSE(ModeExists(12345, 7, 32));
+}
+
+// A paced present waits out the frame on the virtual clock; an unpaced one does not wait.
+TEST(Display, PacedFlipWaitsOnTheVirtualClock) {
+    ASSERT_TRUE(OpenDisplay(64, 64, 0, 60, false));
+    UseVirtualClock(true, 5000);
+    Flip(true);
+    const uint32_t t0 = Millisecs();
+    Flip(true);
+    const uint32_t t1 = Millisecs();
+    EXPECT_GE(t1 - t0, 15u);
+    EXPECT_LE(t1 - t0, 17u);
+    Flip(false);
+    EXPECT_EQ(Millisecs(), t1);
+    UseVirtualClock(false);
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/frame.h"
+#include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/testhooks.h"
 
 namespace {
 
-void NextFrame() { ++pf::FrameCounter(); }
+void NextFrame() { pf::Flip(); }
 
 class PlatioInput : public testing::Test {
 protected:
@@ -201,8 +201,26 @@ TEST_F(PlatioInput, SdlMouseButtonsAreNumberedLeftRightMiddle) {
     EXPECT_FALSE(pf::MouseDown(99));
 }
 
+TEST_F(PlatioInput, SdlMousePositionIsInVirtualPixels) {
+    ASSERT_TRUE(pf::OpenDisplay(800, 600, 32, 60, false));
+    pf::SetVirtualResolution(1600, 900);
+    Uint32 id = 0;
+    for (Uint32 i = 1; i < 64 && !id; ++i)
+        if (SDL_GetWindowFromID(i)) id = i;
+    ASSERT_NE(id, 0u);
+    SDL_Event ev{};
+    ev.type = SDL_MOUSEMOTION;
+    ev.motion.windowID = id;
+    ev.motion.x = 400;
+    ev.motion.y = 599;
+    ASSERT_EQ(SDL_PushEvent(&ev), 1);
+    EXPECT_EQ(pf::MouseX(), 800);
+    EXPECT_EQ(pf::MouseY(), 898);
+    pf::CloseDisplay();
+}
+
 TEST_F(PlatioInput, ScriptedKeysArriveInTheirFrame) {
-    const int f = pf::FrameCounter();
+    const int f = pf::FrameNumber();
     pf::ScriptKey(f + 2, 90, 3);  // Z held for frames f+2 .. f+4
     pf::ScriptKey(f + 2, 161);    // right Shift for one frame
     EXPECT_FALSE(pf::KeyDown(90));
@@ -225,9 +243,9 @@ TEST_F(PlatioInput, ScriptedKeysArriveInTheirFrame) {
     EXPECT_EQ(pf::KeyHit(161), 1);
 
     // A wait that polls sees a scripted press and a scripted close.
-    pf::ScriptKey(pf::FrameCounter() + 5, 27);
+    pf::ScriptKey(pf::FrameNumber() + 5, 27);
     pf::ScriptEvent close{pf::ScriptEvent::Close};
-    pf::ScriptAt(pf::FrameCounter() + 7, close);
+    pf::ScriptAt(pf::FrameNumber() + 7, close);
     int frames = 0;
     while (!pf::KeyHit(27) && frames < 100) {
         NextFrame();
@@ -241,16 +259,16 @@ TEST_F(PlatioInput, ScriptedKeysArriveInTheirFrame) {
     EXPECT_EQ(frames, 7);
 
     // A cleared script plays nothing more; events scripted for a past frame come at once.
-    pf::ScriptKey(pf::FrameCounter() + 1, 65);
+    pf::ScriptKey(pf::FrameNumber() + 1, 65);
     pf::ClearScript();
     NextFrame();
     EXPECT_FALSE(pf::KeyDown(65));
-    pf::ScriptKey(pf::FrameCounter() - 3, 66, 10);
+    pf::ScriptKey(pf::FrameNumber() - 3, 66, 10);
     EXPECT_TRUE(pf::KeyDown(66));
 }
 
 TEST_F(PlatioInput, ScriptedMouse) {
-    const int f = pf::FrameCounter();
+    const int f = pf::FrameNumber();
     pf::ScriptEvent move{pf::ScriptEvent::MouseMove};
     move.x = 640;
     move.y = 480;
@@ -277,7 +295,7 @@ TEST_F(PlatioInput, FakeJoysticks) {
     EXPECT_EQ(pf::JoyButtons(0), 24);
     EXPECT_FLOAT_EQ(pf::JoyHatTurn(0), -1);
 
-    const int f = pf::FrameCounter();
+    const int f = pf::FrameNumber();
     pf::ScriptEvent axis{pf::ScriptEvent::JoyAxisEv};
     axis.a = 1;
     axis.x = 0.8f;
@@ -312,7 +330,7 @@ TEST_F(PlatioInput, FakeJoysticks) {
                           {12, 0.625f}, {8, 0.75f}, {9, 0.875f}, {5, -1}};
     for (const Turn& t : turns) {
         hat.a = t.bits;
-        pf::ScriptAt(pf::FrameCounter(), hat);
+        pf::ScriptAt(pf::FrameNumber(), hat);
         EXPECT_FLOAT_EQ(pf::JoyHatTurn(0), t.turn) << t.bits;
     }
     pf::FakeJoysticks({});

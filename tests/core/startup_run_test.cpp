@@ -90,7 +90,8 @@ TEST_F(StartUpRun, HeadlessStartTitleAndCloseLeaveTheSpecifiedFiles) {
     ASSERT_TRUE(Ended);
     EXPECT_EQ(EndStatus, 0);
     ASSERT_GE(titleFrame, 0) << "the title music never started";
-    EXPECT_EQ(pf::FrameNumber(), titleFrame + 121);
+    // The close comes in the 120th title frame, which still ends in fps.
+    EXPECT_EQ(pf::FrameNumber(), titleFrame + 120);
 
     // The deadline: 2.5 s from the week-folder step, and the music not before it.
     EXPECT_GE(static_cast<int32_t>(musicAt - StartDeadline), 0);

@@ -198,8 +198,8 @@ int main(int argc, char** argv) {
     Pixmap pm = GrabPixmap(0, 0, kW, kH);
     for (uint32_t& p : pm.px) p |= 0xFF000000u;
     const bool ok = SavePNG(pm, out);
-    std::printf("drawdemo: %s %s (%dx%d, font %s)\n", ok ? "wrote" : "could not write",
-                out.c_str(), kW, kH, font ? "loaded" : "missing: built-in");
+    std::printf("drawdemo: %s %s (%dx%d, %s, font %s)\n", ok ? "wrote" : "could not write",
+                out.c_str(), kW, kH, RendererName().c_str(), font ? "loaded" : "missing: built-in");
     FreeImage(plain);
     FreeImage(glow);
     FreeFont(font);

@@ -1,0 +1,120 @@
+// How many 64x64 sprites, each a plain layer plus an additive glow layer at 1.2 times its
+// size (the game's usual sprite), fit in one 60 fps frame. Prints the count for upright
+// sprites and for turned ones, with the renderer in use.
+//   bench_sprites                        (software renderer with SDL_VIDEODRIVER=dummy)
+//   SDL_RENDER_DRIVER=opengl xvfb-run -a bench_sprites
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/gfx.h"
+
+namespace {
+
+using namespace pf;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kW = 1280, kH = 960;
+constexpr double kBudgetMs = 1000.0 / 60.0;
+
+std::vector<uint32_t> Art(bool glow) {
+    std::vector<uint32_t> px(64 * 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float dx = x + 0.5f - 32, dy = y + 0.5f - 32;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            int c;
+            if (glow)
+                c = d < 30 ? static_cast<int>(255 * (1 - d / 30)) : 0;
+            else
+                c = (d > 20 && d < 26) || (std::fabs(dx) < 3 && d < 20) ? 255 : 0;
+            px[y * 64 + x] = RGBA(c, c, c, 255);
+        }
+    return px;
+}
+
+struct Sprite {
+    float x, y, rot;
+    int r, g, b;
+};
+
+// Milliseconds for one frame of n sprites (median of a few frames).
+double FrameMs(Image plain, Image glow, const std::vector<Sprite>& all, int n, bool turned) {
+    std::vector<double> times;
+    for (int rep = 0; rep < 15; ++rep) {
+        const auto t0 = Clock::now();
+        Cls();
+        for (int i = 0; i < n; ++i) {
+            const Sprite& s = all[i % all.size()];
+            SetColor(s.r, s.g, s.b);
+            SetRotation(turned ? s.rot : 0);
+            SetAlpha(1);
+            SetBlend(BlendMode::Alpha);
+            SetScale(1, 1);
+            DrawImage(plain, s.x, s.y);
+            SetBlend(BlendMode::Light);
+            SetAlpha(0.8f);
+            SetScale(1.2f, 1.2f);
+            DrawImage(glow, s.x, s.y);
+        }
+        Flip();
+        (void)GrabPixmap(0, 0, 1, 1);  // waits until the renderer has really drawn
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+int MostInBudget(Image plain, Image glow, const std::vector<Sprite>& all, bool turned) {
+    int lo = 0, hi = 64;
+    while (FrameMs(plain, glow, all, hi, turned) <= kBudgetMs && hi < 1 << 20) {
+        lo = hi;
+        hi *= 2;
+    }
+    while (hi - lo > std::max(8, lo / 50)) {
+        const int mid = (lo + hi) / 2;
+        (FrameMs(plain, glow, all, mid, turned) <= kBudgetMs ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+}  // namespace
+
+int main() {
+    if (!OpenDisplay(kW, kH, 0, 60, false)) {
+        std::fprintf(stderr, "bench_sprites: cannot open a display\n");
+        return 1;
+    }
+    SetVirtualResolution(kW, kH);
+    AutoMidHandle(true);
+    const auto plainPx = Art(false), glowPx = Art(true);
+    const Image plain = CreateImage(64, 64, plainPx.data(), 1, ImgMasked | ImgFiltered);
+    const Image glow = CreateImage(64, 64, glowPx.data(), 1, ImgMasked | ImgFiltered);
+
+    std::vector<Sprite> all;
+    uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xFFFF;
+    };
+    for (int i = 0; i < 4096; ++i)
+        all.push_back({static_cast<float>(next() % kW), static_cast<float>(next() % kH),
+                       static_cast<float>(next() % 360), 128 + static_cast<int>(next() % 128),
+                       128 + static_cast<int>(next() % 128), 128 + static_cast<int>(next() % 128)});
+
+    std::printf("renderer: %s, back buffer %dx%d\n", RendererName().c_str(), kW, kH);
+    const double base = FrameMs(plain, glow, all, 0, false);
+    std::printf("empty frame (clear, present, read-back): %.2f ms\n", base);
+    for (bool turned : {false, true}) {
+        const int n = MostInBudget(plain, glow, all, turned);
+        const double per = n ? (FrameMs(plain, glow, all, n, turned) - base) * 1000.0 / n : 0.0;
+        std::printf("%s: %d sprites + glow in one 60 fps frame (%.1f us each)\n",
+                    turned ? "turned " : "upright", n, per);
+    }
+    FreeImage(plain);
+    FreeImage(glow);
+    CloseDisplay();
+    return 0;
+}

@@ -1,0 +1,80 @@
+// Fuzzes the score file's reader. The first byte picks the form of the rest: the bytes of
+// the file as they are, or plain lines that are scrambled first (the account line with the
+// account key, the rest with the build key), so that the field parsing behind the line
+// checks is reached too. Whatever was read must save, load and save again to the same bytes.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "build_settings.h"
+#include "platform/files.h"
+#include "records/scorefile.h"
+#include "records/scramble.h"
+
+namespace {
+std::string ReadAll(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The reader works in the current folder: each run moves into a private folder and back,
+// so the fuzzer's own relative paths stay valid. The folder is removed at exit.
+char gFolder[] = "/tmp/qv_fuzz_scorefile_XXXXXX";
+
+void RemoveFolder() {
+    for (const char* name : {ScoreFileName, ScoreFileTemp, ScoreFileBad})
+        std::remove((std::string(gFolder) + "/" + name).c_str());
+    rmdir(gFolder);
+}
+
+const char* Folder() {
+    static const bool made = [] {
+        if (!mkdtemp(gFolder)) std::abort();
+        GetUniqueKey();
+        std::atexit(RemoveFolder);
+        return true;
+    }();
+    (void)made;
+    return gFolder;
+}
+
+std::string ScrambledFile(const std::string& plain) {
+    std::string out;
+    size_t start = 0;
+    for (int n = 0; start <= plain.size(); ++n) {
+        size_t end = plain.find('\n', start);
+        if (end == std::string::npos) end = plain.size();
+        const std::string line = plain.substr(start, end - start);
+        out += (line.empty() ? line : Scramble(line, n == 0 ? build::RegKey : "")) + "\r\n";
+        start = end + 1;
+    }
+    return out;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const std::string home = pf::CurrentDir();
+    if (!pf::ChangeDir(Folder())) std::abort();
+    const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string file = (data[0] & 1) ? ScrambledFile(rest) : rest;
+    {
+        std::ofstream out(ScoreFileName, std::ios::binary | std::ios::trunc);
+        out << file;
+    }
+    LoadScores();
+    if (!SaveScores()) std::abort();
+    const std::string first = ReadAll(ScoreFileName);
+    LoadScores();
+    if (!SaveScores()) std::abort();
+    if (ReadAll(ScoreFileName) != first) std::abort();
+    if (!pf::ChangeDir(home)) std::abort();
+    return 0;
+}

@@ -1,4 +1,0 @@
-// Stand-in until the gameplay lands: its object loop sets the count.
-#include "play/moving.h"
-
-int MovingObjects = 0;

@@ -1,0 +1,22 @@
+// Shared set-up of the score and award tests: every program-wide value of the area back at
+// its start-up state, the roster filled, and a private working folder for the score file.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+class RecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // A fresh empty folder made the working folder (the week folder in the game).
+    void UseTempFolder();
+    std::string folder_;
+    std::string oldDir_;
+};
+
+// Kinds 1..50 with the names and hardness the roster gives them.
+void FillRoster();
+// Whole file as bytes; empty when missing.
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);

@@ -1,0 +1,215 @@
+// Prints the levels of a day as a game builds them; shows one level's grid as text or PNG,
+// or writes a picture and a text dump of each of the day's four levels into a folder.
+//   levelview [--json] [--trace] YYYY-MM-DD
+//   levelview --level N [--grid] [--png FILE] YYYY-MM-DD
+//   levelview --out DIR YYYY-MM-DD
+#include <cstdio>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "core/ink.h"
+#include "frontend/calendar.h"
+#include "platform/gfx.h"
+#include "level/getlevel.h"
+#include "level/leveldate.h"
+#include "level/roster.h"
+#include "level/trace.h"
+#include "play/game.h"
+#include "play/player.h"
+#include "tools/levelview/render.h"
+
+namespace {
+
+struct LevelInfo {
+    int level = 0;
+    std::string title;
+    int enemies[5] = {};
+    int boss = 0;        // kind of the boss spawner
+    int bossColumn = 0;  // evilat
+    std::string contents;
+    LevelPlan plan;
+    int handOverStep = 0;  // RowStep once the hand-over widened it
+    int world = 0, levelLong = 0, hasWater = 0, tweedoo = 0, colA = 0, colB = 0;
+    int pickedTune = 0, pickedSpeed = 0;
+    std::string tunename;
+};
+
+// Every value of the build parameters, by name.
+std::string ParamsJson(const LevelInfo& l) {
+    const LevelPlan& p = l.plan;
+    const std::pair<const char*, int> values[] = {
+        {"CountBase", p.CountBase},   {"TokenCount", p.TokenCount},   {"ItemCount", p.ItemCount},
+        {"BaddieCount", p.BaddieCount}, {"MidFrom", p.MidFrom},       {"MidTo", p.MidTo},
+        {"MidStyle", p.MidStyle},     {"RowA", p.RowA},               {"RowB", p.RowB},
+        {"RowC", p.RowC},             {"RowBOn", p.RowBOn},           {"RowCOn", p.RowCOn},
+        {"RowStep", p.RowStep},       {"RowStepAfterHandOver", l.handOverStep},
+        {"GapA", p.GapA},             {"GapB", p.GapB},               {"GapC", p.GapC},
+        {"GapChance", p.GapChance},   {"LadderChance", p.LadderChance}, {"SpanMin", p.SpanMin},
+        {"SpanMax", p.SpanMax},       {"PlatformChance", p.PlatformChance},
+        {"RoomChance", p.RoomChance}, {"AltLayout", p.AltLayout},     {"WaterDraw", p.WaterDraw},
+        {"FloorInk", p.FloorInk},     {"BackInk", p.BackInk},         {"world", l.world},
+        {"LevelLong", l.levelLong},   {"hasWater", l.hasWater},       {"tweedoo", l.tweedoo},
+        {"ColA", l.colA},             {"ColB", l.colB},               {"PickedTune", l.pickedTune},
+        {"PickedSpeed", l.pickedSpeed},
+    };
+    std::string out = "{";
+    for (const auto& [name, v] : values) out += "\"" + std::string(name) + "\": " + std::to_string(v) + ", ";
+    return out + "\"tunename\": \"" + l.tunename + "\"}";
+}
+
+bool ParseDate(const std::string& s, int& y, int& m, int& d) {
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (s[i] < '0' || s[i] > '9') return false;
+    y = std::atoi(s.substr(0, 4).c_str());
+    m = std::atoi(s.substr(5, 2).c_str());
+    d = std::atoi(s.substr(8, 2).c_str());
+    return m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m);
+}
+
+std::string JsonText(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: levelview [--json] [--trace] YYYY-MM-DD\n"
+                 "       levelview --level N [--grid] [--png FILE] YYYY-MM-DD\n"
+                 "       levelview --out DIR YYYY-MM-DD\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool json = false;
+    bool showGrid = false;
+    int onlyLevel = 0;
+    std::string png;
+    std::string outDir;
+    std::string date;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--json") json = true;
+        else if (a == "--grid") showGrid = true;
+        else if (a == "--level" && i + 1 < argc) {
+            const std::string n = argv[++i];
+            if (n.size() != 1 || n[0] < '1' || n[0] > '4') return Usage();
+            onlyLevel = n[0] - '0';
+        } else if (a == "--png" && i + 1 < argc) png = argv[++i];
+        else if (a == "--out" && i + 1 < argc) outDir = argv[++i];
+        else if (a == "--trace") SetBuildTrace([](const std::string& t) { std::fprintf(stderr, "%s\n", t.c_str()); });
+        else if (date.empty() && a.size() && a[0] != '-') date = a;
+        else return Usage();
+    }
+    int y = 0, m = 0, d = 0;
+    if (!ParseDate(date, y, m, d)) return Usage();
+    if ((showGrid || !png.empty()) && onlyLevel == 0) return Usage();
+    if (!outDir.empty() && (onlyLevel || json)) return Usage();
+
+    RegisterBaddies();
+    ChooseDay(y, m, d);
+    std::vector<LevelInfo> levels;
+    const int lastLevel = onlyLevel ? onlyLevel : 4;
+    for (int level = 1; level <= lastLevel; ++level) {
+        Level = level;
+        LevelInfo info;
+        info.level = level;
+        GetLevel(GameMode, level);
+        info.title = pSub;
+        for (int s = 0; s < 5; ++s) info.enemies[s] = BadSel[s + 1];
+        info.plan = PlanParams;
+        info.handOverStep = Plan.RowStep;
+        info.world = world;
+        info.levelLong = LevelLong;
+        info.hasWater = hasWater;
+        info.tweedoo = tweedoo;
+        info.colA = ColA;
+        info.colB = ColB;
+        info.pickedTune = PickedTune;
+        info.pickedSpeed = PickedSpeed;
+        info.tunename = tunename;
+        info.boss = BossInGrid();
+        info.bossColumn = evilat;
+        info.contents = ContentsText();
+        levels.push_back(info);
+        if (!outDir.empty()) {
+            const std::string stem = outDir + "/" + date + "-level-" + std::to_string(level);
+            FILE* f = std::fopen((stem + ".txt").c_str(), "wb");
+            if (!f) {
+                std::fprintf(stderr, "levelview: cannot write %s.txt\n", stem.c_str());
+                return 1;
+            }
+            const std::string text = pTitle + ": " + pSub + "\n" + info.contents + GridText();
+            std::fwrite(text.data(), 1, text.size(), f);
+            std::fclose(f);
+            if (!SaveLevelPNG(stem + ".png")) {
+                std::fprintf(stderr, "levelview: cannot write %s.png\n", stem.c_str());
+                return 1;
+            }
+            std::printf("%s.png\n%s.txt\n", stem.c_str(), stem.c_str());
+        }
+    }
+    if (!outDir.empty()) return 0;
+
+    if (onlyLevel) {
+        // The earlier levels were built first, as in a game; show the one asked for.
+        levels.erase(levels.begin(), levels.end() - 1);
+        if (showGrid) std::printf("%s%s", GridText().c_str(), levels.back().contents.c_str());
+        if (!png.empty() && !SaveLevelPNG(png)) {
+            std::fprintf(stderr, "levelview: cannot write %s\n", png.c_str());
+            return 1;
+        }
+        if (showGrid || !png.empty()) return 0;
+    }
+
+    if (json) {
+        std::printf("{\"date\": \"%s\", \"levels\": [", date.c_str());
+        for (size_t i = 0; i < levels.size(); ++i) {
+            const LevelInfo& l = levels[i];
+            std::printf("%s{\"level\": %d, \"title\": %s, \"enemies\": [%d, %d, %d, %d, %d], \"boss\": ",
+                        i ? ", " : "", l.level, JsonText(l.title).c_str(), l.enemies[0], l.enemies[1],
+                        l.enemies[2], l.enemies[3], l.enemies[4]);
+            std::printf("%d, \"bossColumn\": %d", l.boss, l.bossColumn);
+            std::printf(", \"params\": %s}", ParamsJson(l).c_str());
+        }
+        std::printf("]}\n");
+        return 0;
+    }
+    static const char* days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    std::printf("%s (%s), day key %d\n", date.c_str(), days[PlayDay], GameMode);
+    for (const LevelInfo& l : levels) {
+        std::printf("level %d: %s\n  enemies:", l.level, l.title.c_str());
+        for (int k : l.enemies) std::printf(" %d %s,", k, BadName[k].c_str());
+        std::printf("\n  boss: %d %s in column %d\n", l.boss, BadName[l.boss].c_str(), l.bossColumn);
+        const LevelPlan& p = l.plan;
+        std::printf("  world %d, song %s, length %d, water %s, drips %s\n", l.world, l.tunename.c_str(),
+                    l.levelLong, l.hasWater == 1 ? "yes" : "no", l.tweedoo == 1 ? "yes" : "no");
+        std::printf("  tokens %d, items %d, baddies %d; middle %d..%d style %d\n", p.TokenCount, p.ItemCount,
+                    p.BaddieCount, p.MidFrom, p.MidTo, p.MidStyle);
+        std::printf("  rows A %d, B %d (%s), C %d (%s); step %d (%d after hand-over)\n", p.RowA, p.RowB,
+                    p.RowBOn ? "on" : "off", p.RowC, p.RowCOn ? "on" : "off", p.RowStep, l.handOverStep);
+        std::printf("  spans %d..%d, platforms 1 in %d, rooms 1 in %d, ladders 1 in %d, gaps 1 in %d\n",
+                    p.SpanMin, p.SpanMax, p.PlatformChance + 1, p.RoomChance + 1, p.LadderChance + 2,
+                    p.GapChance + 1);
+        std::printf("  inks floor %d, back %d%s\n", p.FloorInk, p.BackInk, p.AltLayout ? "; 1 April layout" : "");
+    }
+    return 0;
+}
