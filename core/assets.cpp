@@ -57,11 +57,12 @@ void FirstOpening() {
     AddGradient();
     if (BadgeGet != 0) {
         pf::Channel& ch = Channel[ChanSplash];
-        ch = pf::AllocChannel();
-        pf::CueSound(BadgeGet, ch);
+        ch = SoundAudio.AllocChannel();
         if (ch != 0) {
-            pf::SetChannelVolume(ch, static_cast<float>(Options[OptSound] * Options[OptMaster]) / 10000.0f);
-            pf::ResumeChannel(ch);
+            SoundAudio.CueSound(BadgeGet, ch);
+            SoundAudio.SetChannelVolume(
+                ch, static_cast<float>(Options[OptSound] * Options[OptMaster]) / 10000.0f);
+            SoundAudio.ResumeChannel(ch);
         }
     }
     pf::Flip(true);
