@@ -105,14 +105,13 @@ int main() {
                        128 + static_cast<int>(next() % 128), 128 + static_cast<int>(next() % 128)});
 
     std::printf("renderer: %s, back buffer %dx%d\n", RendererName().c_str(), kW, kH);
-    std::printf("frame cost by sprite count (upright):");
-    for (int n : {0, 100, 400, 1600})
-        std::printf("  %d: %.2f ms", n, FrameMs(plain, glow, all, n, false));
-    std::printf("\n");
+    const double base = FrameMs(plain, glow, all, 0, false);
+    std::printf("empty frame (clear, present, read-back): %.2f ms\n", base);
     for (bool turned : {false, true}) {
         const int n = MostInBudget(plain, glow, all, turned);
-        std::printf("%s sprites + glow in one 60 fps frame: %d (%.2f us per sprite)\n",
-                    turned ? "turned " : "upright", n, n ? kBudgetMs * 1000.0 / n : 0.0);
+        const double per = n ? (FrameMs(plain, glow, all, n, turned) - base) * 1000.0 / n : 0.0;
+        std::printf("%s: %d sprites + glow in one 60 fps frame (%.1f us each)\n",
+                    turned ? "turned " : "upright", n, per);
     }
     FreeImage(plain);
     FreeImage(glow);

@@ -8,9 +8,12 @@
 #include "core/stars.h"
 #include "core/timeutil.h"
 #include "frontend/calendar.h"
+#include "level/contents.h"
 #include "level/roster.h"
+#include "level/terrain.h"
 #include "level/titles.h"
 #include "level/trace.h"
+#include "play/camera.h"
 #include "play/game.h"
 #include "play/player.h"
 
@@ -130,12 +133,34 @@ void LevelHandOver() {
     ColB = Plan.BackInk;
     BuildTrace("Build - 2");
     WarmUp();
+    // Every level starts the same way, whatever the last one left behind.
+    scorer = 100;
+    scoreg = 255;
+    scoreb = 255;
+    scrx = 0.0f;
+    scry = 0.0f;
+    aimx = 0.0f;
+    pshield = 0;
+    cy = JScrh / 2 - 416;
+    px = 96.0f;
+    py = static_cast<float>(cy + 768);
+    pxs = 0.0f;
+    panim = 0.0f;
+    pd = 1;
+    pmax = 12.0f;
+    pjump = 0.0f;
+    pfloor = 1;
+    pfall = 0.0f;
+    pjs = 0.0f;
+    pjkey = 0;
+    BHeld = HeldNone;
 }
 
 int GetLevel(int day, int level) {
     LevelSetUp(day, level);
     LevelParameters(level);
-    PlanParams = Plan;
     LevelHandOver();
+    TerrainPass();
+    LevelContents(day, level);
     return 0;
 }

@@ -225,4 +225,5 @@ void LevelParameters(int level) {
     ParamWorldTerrain();
     ParamAprilChristmas();
     ParamDateColours();
+    PlanParams = Plan;
 }

@@ -22,7 +22,7 @@ void NewBad(const std::string& name, int hardness) {
 }
 
 void RegisterBaddies() {
-    if (tBad != 0) return;
+    tBad = 0;  // the tables were just created
     NewBad("Bat", 1);
     NewBad("Jack", 1);
     NewBad("J-Walker", 1);
@@ -100,7 +100,7 @@ int GetLevelBaddies(int day, int level, int weekday) {
     // Without these the attempts below might never accept a kind.
     assert(level >= 1 && level <= 4);
     assert(weekday >= 0 && weekday <= 6);
-    assert(tBad > 0);
+    assert(tBad >= 50);  // a filled roster
     SeedRandom(static_cast<int64_t>(day) * 43 + level * 56);
     for (int i = 0; i < 30; ++i) RandInt(1, 1);
     for (int m = 1; m <= 5; ++m) BadSel[m] = 0;

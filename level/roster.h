@@ -12,7 +12,7 @@ extern std::array<int, 10> Bosses;            // boss number drawn for level 1..
 
 // Registers the next kind.
 void NewBad(const std::string& name, int hardness);
-// Start-up's fifty NewBad calls, kinds 1..50 in order. Does nothing once filled.
+// Start-up's fifty NewBad calls, kinds 1..50 in order, into the freshly created tables.
 void RegisterBaddies();
 // Base points of a kind: its hardness, or 10 for a hardness below 1.
 int iScore(int kind);

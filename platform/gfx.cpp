@@ -40,6 +40,7 @@ bool gPointer = true;
 int gClearR = 0, gClearG = 0, gClearB = 0;
 uint32_t gLastPresent = 0;
 bool gAutoMid = false;
+std::string gPreferred;
 
 int gFrameNumber = 0;  // Flips so far
 std::function<void(int)> gOnFlip;
@@ -48,7 +49,7 @@ std::vector<DrawCall> gDraws;
 std::vector<ImageRec> gImages(1);  // slot 0 is never used
 std::vector<int> gFreeSlots;
 
-constexpr int kMaxPage = 4096;  // atlas page size limit (every renderer we meet allows it)
+constexpr int kMaxPage = 8192;  // atlas page size limit
 
 bool EnsureVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
@@ -237,8 +238,17 @@ bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen) {
                                 h, SDL_WINDOW_HIDDEN);
         if (!gWin) return false;
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        gRen = SDL_CreateRenderer(gWin, -1,
-                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        const char* env = SDL_getenv("SDL_RENDER_DRIVER");
+        if (!gPreferred.empty() && !(env && *env)) {
+            for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n && !gRen; ++i) {
+                SDL_RendererInfo info;
+                if (SDL_GetRenderDriverInfo(i, &info) == 0 && gPreferred == info.name)
+                    gRen = SDL_CreateRenderer(gWin, i, SDL_RENDERER_TARGETTEXTURE);
+            }
+        }
+        if (!gRen)
+            gRen = SDL_CreateRenderer(gWin, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!gRen) {
             // No accelerated driver (dummy video, no GL): draw in software.
             gRen = SDL_CreateRenderer(gWin, -1,
@@ -286,6 +296,8 @@ bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen) {
     gLastPresent = Millisecs();
     return true;
 }
+
+void PreferRenderDriver(const std::string& name) { gPreferred = name; }
 
 void CloseDisplay() {
     if (!gWin) return;
@@ -575,6 +587,16 @@ void DrawImage(Image img, float x, float y, int frame) {
     const float hy = gState.sy < 0 ? im->fh - im->hy : im->hy;
     const SDL_FRect dst{x + gState.ox - ax * hx, y + gState.oy - ay * hy, ax * im->fw,
                         ay * im->fh};
+    if (gState.rot == 0) {
+        if (dst.x >= gVirtW || dst.y >= gVirtH || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return;
+    } else {
+        // Off-screen frames cost nothing: whatever the turn, the frame stays within the
+        // circle about the handle through its farthest corner.
+        const float fx = std::max(hx, im->fw - hx) * ax, fy = std::max(hy, im->fh - hy) * ay;
+        const float r = std::sqrt(fx * fx + fy * fy);
+        const float cx = x + gState.ox, cy = y + gState.oy;
+        if (cx - r >= gVirtW || cy - r >= gVirtH || cx + r <= 0 || cy + r <= 0) return;
+    }
     ApplyTextureState(t);
     if (gState.rot == 0 && gState.sx > 0 && gState.sy > 0) {
         SDL_RenderCopyF(gRen, t, &src, &dst);
@@ -659,6 +681,25 @@ Pixmap GrabPixmap(int x, int y, int w, int h) {
     for (int row = 0; row < r.h; ++row)
         std::copy_n(&buf[static_cast<size_t>(row) * r.w], r.w,
                     &pm.px[static_cast<size_t>(r.y - y + row) * w + (r.x - x)]);
+    return pm;
+}
+
+Pixmap GrabScreen() {
+    if (!gOpen || !gTarget) return Pixmap{};
+    if (gDispW == gVirtW && gDispH == gVirtH) return GrabPixmap(0, 0, gVirtW, gVirtH);
+    Pixmap pm;
+    SDL_Texture* tmp = SDL_CreateTexture(gRen, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         gDispW, gDispH);
+    if (!tmp) return pm;
+    if (SDL_SetRenderTarget(gRen, tmp) == 0 && SDL_RenderCopy(gRen, gTarget, nullptr, nullptr) == 0) {
+        pm.w = gDispW;
+        pm.h = gDispH;
+        pm.px.assign(static_cast<size_t>(pm.w) * pm.h, 0);
+        if (SDL_RenderReadPixels(gRen, nullptr, SDL_PIXELFORMAT_RGBA32, pm.px.data(), pm.w * 4) != 0)
+            pm = Pixmap{};
+    }
+    SDL_SetRenderTarget(gRen, gTarget);
+    SDL_DestroyTexture(tmp);
     return pm;
 }
 

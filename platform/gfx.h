@@ -27,6 +27,9 @@ bool ModeExists(int w, int h, int depth);
 // Images and fonts stay valid across CloseDisplay and OpenDisplay: closing hides the
 // window, and reopening changes its mode. While closed, drawing does nothing.
 bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen);
+// Asks for a drawing back end by name ("opengl", "software", ...) for the first opening;
+// SDL_RENDER_DRIVER in the environment wins, and an unavailable one falls back.
+void PreferRenderDriver(const std::string& name);
 void CloseDisplay();
 bool DisplayIsOpen();
 // The drawing back end in use, as "opengl on x11" or "software on dummy" ("" when closed).
@@ -119,7 +122,8 @@ void Plot(float x, float y);
 // as for a rectangle, so callers that align text (centre, right) move the corner by the
 // unscaled width and height and the text turns about that moved corner. Unscaled,
 // unrotated text snaps to whole pixels. Text is UTF-8 where its bytes form UTF-8, other
-// bytes are Latin-1; control characters draw nothing.
+// bytes are Latin-1; control characters draw nothing. Glyphs are coverage masks: text
+// draws as Alpha in Solid (at full alpha) and in Shade, and adds in Light.
 // A missing or unreadable font gives 0. Font 0 is the built-in fallback font, a small
 // bitmap font with a 16-pixel line; BuiltinFont gives it at another size.
 using Font = int;
@@ -158,6 +162,9 @@ inline uint32_t RGBA(int r, int g, int b, int a) {
 // Reads back a rectangle of the virtual back buffer; parts outside it (or everything, while
 // the display is closed) read as 0.
 Pixmap GrabPixmap(int x, int y, int w, int h);
+// The picture as presented: the whole back buffer stretched to the real display size
+// (DisplayWidth x DisplayHeight); empty while the display is closed.
+Pixmap GrabScreen();
 // Grabs a rectangle of the back buffer into a new image (one frame, opaque, filtered,
 // not masked; its handle follows AutoMidHandle).
 Image GrabImage(int x, int y, int w, int h);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 
@@ -277,9 +278,13 @@ Font HandleOf(size_t idx) { return static_cast<Font>(gFonts[idx].gen << 16 | sta
 
 }  // namespace
 
-Font LoadFont(const std::string& path, int pixelSize) {
-    if (pixelSize <= 0 || pixelSize > 2000 || path.empty()) return 0;
-    // The same file at the same size is shared.
+Font LoadFont(const std::string& name, int pixelSize) {
+    if (pixelSize <= 0 || pixelSize > 2000 || name.empty()) return 0;
+    // The same file at the same size is shared (relative paths depend on the folder).
+    char* real = ::realpath(name.c_str(), nullptr);
+    if (!real) return 0;
+    const std::string path = real;
+    std::free(real);
     for (size_t i = 1; i < gFonts.size(); ++i)
         if (gFonts[i].used && gFonts[i].face && gFonts[i].path == path &&
             gFonts[i].size == pixelSize) {
@@ -371,7 +376,14 @@ void DrawText(const std::string& text, float x, float y) {
         const float a = u * sx, b = v * sy;
         return SDL_FPoint{x + a * c - b * s, y + a * s + b * c};
     };
-    const SDL_Color col = StateColor();
+    // Glyphs are coverage masks: Solid and Shade would paint or multiply their empty
+    // boxes, so text draws as Alpha in both (Solid at full alpha), and adds in Light.
+    SDL_Color col = StateColor();
+    col.a = gState.blend == BlendMode::Solid
+                ? 255
+                : static_cast<uint8_t>(std::lround(gState.alpha * 255.0f));
+    const SDL_BlendMode mode =
+        gState.blend == BlendMode::Light ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 
     static std::vector<std::vector<SDL_Vertex>> verts;
     static std::vector<std::vector<int>> index;
@@ -406,7 +418,7 @@ void DrawText(const std::string& text, float x, float y) {
     for (size_t p = 0; p < verts.size(); ++p) {
         if (verts[p].empty()) continue;
         SDL_Texture* t = gPages[p].tex;
-        ApplyTextureState(t);
+        SDL_SetTextureBlendMode(t, mode);
         SDL_SetTextureColorMod(t, 255, 255, 255);  // the vertex colour carries tint and alpha
         SDL_SetTextureAlphaMod(t, 255);
         SDL_RenderGeometry(gRen, t, verts[p].data(), static_cast<int>(verts[p].size()),

@@ -2,3 +2,4 @@
 
 float scrx = 0, scry = 0;
 int wavewimbletoe = 0;
+float aimx = 0;

@@ -3,3 +3,4 @@
 
 extern float scrx, scry;    // world position of the screen's top-left corner
 extern int wavewimbletoe;   // +4 a game frame, wraps at 3600; sways the snowfall
+extern float aimx;          // where the camera is heading (world x)

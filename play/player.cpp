@@ -15,3 +15,15 @@ std::string pTitle;
 std::string pSub;
 float pTick = 0.0f;
 int pSlow = 0;
+
+float px = 96.0f, py = 0.0f;
+float pxs = 0.0f;
+float panim = 0.0f;
+int pd = 1;
+float pmax = 12.0f;
+float pjump = 0.0f;
+int pfloor = 1;
+float pfall = 0.0f;
+float pjs = 0.0f;
+int pjkey = 0;
+int pshield = 0;

@@ -22,3 +22,16 @@ extern std::string pTitle;
 extern std::string pSub;
 extern float pTick;
 extern int pSlow;
+
+// Movement.
+extern float px, py;   // world x; screen y (row r at cy + 64r)
+extern float pxs;      // x speed
+extern float panim;    // walk phase
+extern int pd;         // facing: 1 right, -1 left
+extern float pmax;     // top speed now
+extern float pjump;    // jump phase, 0 when not jumping
+extern int pfloor;     // standing counter
+extern float pfall;    // fall speed
+extern float pjs;      // x speed at the last take-off
+extern int pjkey;      // jump latch
+extern int pshield;    // invulnerability frames left

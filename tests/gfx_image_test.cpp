@@ -231,6 +231,27 @@ TEST_F(Images, RotationScaleAndMirrorAboutTheHandle) {
     FreeImage(img);
 }
 
+// Frames hanging over any edge still draw their visible part, turned or not.
+TEST_F(Images, FramesOverTheEdgesDrawTheirVisiblePart) {
+    std::vector<uint32_t> px(64 * 8, RGBA(255, 255, 255, 255));
+    const Image bar = CreateImage(64, 8, px.data(), 1, 0);
+    MidHandleImage(bar);
+    struct Case {
+        float x, y, rot;
+        int px, py;
+    };
+    const Case cases[] = {{-30, 50, 0, 0, 50},    {350, 50, 0, 319, 50},  {100, -3, 0, 100, 0},
+                          {100, 243, 0, 100, 239}, {50, -30, 90, 50, 0},  {-31, 100, 180, 0, 100},
+                          {340, 230, 45, 319, 211}};
+    for (const Case& c : cases) {
+        Cls();
+        SetRotation(c.rot);
+        DrawImage(bar, c.x, c.y);
+        EXPECT_EQ(At(c.px, c.py), RGBA(255, 255, 255, 255)) << c.x << "," << c.y << " " << c.rot;
+    }
+    FreeImage(bar);
+}
+
 TEST_F(Images, AutoMidHandleAppliesToLaterImages) {
     const Image before = RedGreen();
     AutoMidHandle(true);
@@ -277,6 +298,23 @@ TEST_F(Images, VirtualResolutionSurvivesAndStretches) {
     Flip();
     EXPECT_EQ(At(605, 105), RGBA(1, 2, 3, 255));
     SetVirtualResolution(320, 240);
+}
+
+// The presented picture is the whole back buffer at the display's size.
+TEST_F(Images, GrabScreenIsTheStretchedBackBuffer) {
+    SetVirtualResolution(640, 480);  // twice the window
+    SetColor(0, 0, 0);
+    DrawRect(0, 0, 640, 480);
+    SetColor(250, 200, 10);
+    DrawRect(400, 300, 200, 100);
+    const Pixmap pm = GrabScreen();
+    ASSERT_EQ(pm.w, 320);
+    ASSERT_EQ(pm.h, 240);
+    EXPECT_EQ(pm.at(250, 175), RGBA(250, 200, 10, 255));
+    EXPECT_EQ(pm.at(190, 140), RGBA(0, 0, 0, 255));
+    EXPECT_EQ(pm.at(310, 210), RGBA(0, 0, 0, 255));
+    SetVirtualResolution(320, 240);
+    EXPECT_EQ(GrabScreen().px, GrabPixmap(0, 0, 320, 240).px);
 }
 
 TEST_F(Images, RecorderKeepsCallsWithTheirState) {

@@ -129,6 +129,27 @@ TEST_F(Text, RotatesAndScalesAboutTopLeftCorner) {
     FreeFont(f);
 }
 
+// Glyph boxes never show: in every blend mode only the ink changes the back buffer.
+TEST_F(Text, OnlyInkChangesPixelsInEveryBlend) {
+    const Font f = BuiltinFont(24);
+    SetFont(f);
+    const int w = TextWidth("HI"), h = TextHeight("HI");
+    for (BlendMode m : {BlendMode::Solid, BlendMode::Alpha, BlendMode::Shade, BlendMode::Light}) {
+        SetClearColor(100, 100, 100);
+        Cls();
+        SetBlend(m);
+        SetColor(0, 0, 0);  // black ink: visible as a change in every mode but Light
+        if (m == BlendMode::Light) SetColor(100, 100, 100);
+        DrawText("HI", 10, 10);
+        const Pixmap pm = GrabPixmap(10, 10, w, h);
+        int changed = 0;
+        for (uint32_t p : pm.px) changed += p != RGBA(100, 100, 100, 255);
+        EXPECT_GT(changed, 10) << int(m);
+        EXPECT_LT(changed, w * h / 2) << int(m);
+    }
+    FreeFont(f);
+}
+
 TEST_F(Text, MissingFontFallsBackToBuiltIn) {
     EXPECT_EQ(LoadFont("/no/such/font.ttf", 24), 0);
     EXPECT_EQ(LoadFont(kSans, 0), 0);

@@ -95,6 +95,11 @@ TEST_F(StartUp, RunsHeadlessCreatesItsTablesAndReturns) {
     EXPECT_TRUE(AllStart(sprt));
     EXPECT_TRUE(AllStart(Credit));
     EXPECT_EQ(BadHard[0], 0);
+    // The roster is filled before the award pages read it.
+    EXPECT_EQ(tBad, 50);
+    EXPECT_EQ(BadName[37], "Hobrin");
+    EXPECT_EQ(AchName[722], "Bat");
+    EXPECT_EQ(AchName[773], "Hobrin");
 
     // Only the weekday captions are filled in Title.
     const char* const captions[] = {"Monday - Part One",  "Tuesday - Part Two",

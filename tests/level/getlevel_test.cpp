@@ -10,9 +10,11 @@
 #include "core/stars.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"
+#include "level/contents.h"
 #include "level/leveldate.h"
 #include "level/params.h"
 #include "level/roster.h"
+#include "level/terrain.h"
 #include "level/trace.h"
 #include "play/game.h"
 #include "play/player.h"
@@ -99,11 +101,15 @@ TEST_F(Build, WholeParameterPhaseExamples) {
         EXPECT_EQ(ColA, c.floorInk);
         EXPECT_EQ(ColB, c.backInk);
         // GetLevel as a whole runs the same stages.
+        TerrainPass();
+        LevelContents(GameMode, c.level);
         const LevelPlan staged = Plan;
         const int32_t state = RandState();
+        const auto cells = grid;
         GetLevel(GameMode, c.level);
         EXPECT_EQ(RandState(), state);
-        EXPECT_EQ(Plan.RowStep, staged.RowStep);
+        EXPECT_TRUE(Plan == staged);
+        EXPECT_EQ(grid, cells);
         EXPECT_EQ(PlanParams.RowStep, c.stepBefore);
     }
 }
@@ -247,7 +253,9 @@ TEST_F(Build, WaterByDayAndDraw) {
             ASSERT_GE(Plan.WaterDraw, -4);
             ASSERT_LE(Plan.WaterDraw, 1);
             wet += Plan.WaterDraw == 1;
-            if (c.always) ASSERT_EQ(Plan.WaterDraw, 1);
+            if (c.always) {
+                ASSERT_EQ(Plan.WaterDraw, 1);
+            }
         }
         if (!c.always) {
             EXPECT_GT(wet, 60);  // about 1 in 6
@@ -400,14 +408,30 @@ TEST_F(Build, TraceLinesInOrder) {
     EXPECT_EQ(lines[5], std::to_string(Plan.MidFrom) + ":" + std::to_string(Plan.MidTo) + ":" +
                             std::to_string(Plan.MidStyle) + ":" + std::to_string(LevelLong));
     EXPECT_EQ(lines[6], "Sunday Shorts");
-    EXPECT_EQ(lines.back(), "Build - 2");
+    const auto b2 = std::find(lines.begin(), lines.end(), "Build - 2");
+    ASSERT_NE(b2, lines.end());
+    ASSERT_NE(b2 + 1, lines.end());
+    EXPECT_EQ(*(b2 + 1), "Build - 3");
 
     lines.clear();
     BuildDay(2025, 9, 17, 2);  // a Wednesday
     const std::vector<std::string> wed = {"Start Tune", "Day : 2", "Build - 1"};
     for (size_t i = 0; i < wed.size(); ++i) EXPECT_EQ(lines[i], wed[i]);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Watery Wednesday"), lines.end());
-    EXPECT_EQ(lines.back(), "Build - 2");
+    const auto wet = std::find(lines.begin(), lines.end(), "Watery Wednesday");
+    const auto b2w = std::find(lines.begin(), lines.end(), "Build - 2");
+    EXPECT_LT(wet, b2w);
+    ASSERT_NE(b2w, lines.end());
+    EXPECT_EQ(*(b2w + 1), "Build - 3");
+    // After that only the block room lines: "free - top:bottom", up to the clean-up.
+    const auto b3b = std::find(lines.begin(), lines.end(), "Build - 3b");
+    ASSERT_NE(b3b, lines.end());
+    for (auto it = b2w + 2; it != b3b; ++it) EXPECT_NE(it->find(" - "), std::string::npos) << *it;
+    // Then the later phases; the item phase names the stretch's style, the arena the boss column.
+    std::vector<std::string> rest(b3b, lines.end());
+    rest.erase(std::remove(rest.begin(), rest.end(), "WTF!?"), rest.end());
+    const std::vector<std::string> late = {"Build - 3b", "Build - 4", "Build - 5 (" + std::to_string(Plan.MidStyle) + ")",
+                                           "Build - 6", std::to_string(evilat), "Build - 7", "Build - End"};
+    EXPECT_EQ(rest, late);
 }
 
 TEST_F(Build, SundayLengthsAndBounds) {

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
+#include "platform/gfx.h"
 
 namespace {
 
@@ -43,10 +46,90 @@ TEST(LevelView, ParamsOfALevel) {
         EXPECT_NE(level1.find(want), std::string::npos) << want << " in " << level1;
 }
 
+TEST(LevelView, GridTextAndPicture) {
+    if (!pf::IsFile(ToolPath())) GTEST_SKIP() << "levelview not built";
+    std::string out;
+    ASSERT_TRUE(RunTool("--level 4 --grid 2026-12-11", out));
+    // Twenty rows, each the same length; the exit ladder stands in every row above the ground.
+    std::vector<std::string> rows;
+    size_t at = 0;
+    for (int r = 0; r < 20; ++r) {
+        const size_t nl = out.find('\n', at);
+        ASSERT_NE(nl, std::string::npos);
+        rows.push_back(out.substr(at + 3, nl - at - 3));
+        at = nl + 1;
+    }
+    EXPECT_EQ(rows[0].size(), rows[19].size());
+    const size_t exitCol = rows[0].size() - 11;  // LevelLong + 20, shown up to LevelLong + 30
+    for (int r = 0; r <= 12; ++r) EXPECT_EQ(rows[r][exitCol], 'H') << r;
+    EXPECT_NE(out.find("exit column " + std::to_string(exitCol)), std::string::npos);
+
+    const std::string png = std::string(QV_DATA_DIR) + "/../levelview_test.png";
+    ASSERT_TRUE(RunTool("--level 1 --png " + png + " 2026-12-14", out));
+    pf::Pixmap pm;
+    ASSERT_TRUE(pf::LoadPNG(png, pm));
+    // Columns 0..268 in bands of 250 columns, 12 pixels a cell under a 10-pixel ruler.
+    EXPECT_EQ(pm.w, 250 * 12);
+    EXPECT_EQ(pm.h, 2 * (10 + 20 * 12));
+    pf::DeleteFile(png);
+}
+
+TEST(LevelView, PicturesAndTextOfADay) {
+    if (!pf::IsFile(ToolPath())) GTEST_SKIP() << "levelview not built";
+    const std::string dir = std::string(QV_DATA_DIR) + "/..";
+    std::string out;
+    ASSERT_TRUE(RunTool("--out " + dir + " 2026-12-11", out));
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        const std::string stem = dir + "/2026-12-11-level-" + std::to_string(level);
+        EXPECT_NE(out.find(stem + ".png"), std::string::npos);
+        std::string text;
+        {
+            FILE* f = std::fopen((stem + ".txt").c_str(), "rb");
+            ASSERT_NE(f, nullptr);
+            char buf[4096];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+            std::fclose(f);
+        }
+        // One boss in the grid dump, in the column the summary gives; no unknown code.
+        const size_t b = text.find("in column ");
+        ASSERT_NE(b, std::string::npos);
+        const int bossCol = std::atoi(text.c_str() + b + 10);
+        const int exitCol = std::atoi(text.c_str() + text.find("exit column ") + 12);
+        int bosses = 0;
+        for (size_t at = text.find("\n 0 "); at != std::string::npos; at = text.find('\n', at + 1)) {
+            const size_t end = text.find('\n', at + 1);
+            if (end == std::string::npos || text.compare(at + 3, 1, " ") != 0) break;
+            const std::string row = text.substr(at + 4, end - at - 4);
+            for (size_t x = 0; x < row.size(); ++x) {
+                if (row[x] == 'B') {
+                    ++bosses;
+                    EXPECT_EQ(static_cast<int>(x), bossCol);
+                }
+                EXPECT_NE(row[x], '?');
+            }
+        }
+        EXPECT_EQ(bosses, 1);
+        EXPECT_EQ(text.find("UNKNOWN"), std::string::npos);
+        // The ruler marks the boss column red and the exit column white.
+        pf::Pixmap pm;
+        ASSERT_TRUE(pf::LoadPNG(stem + ".png", pm));
+        const auto ruler = [&](int col) { return pm.px[static_cast<size_t>((col / 250) * 250 + 5) * pm.w + (col % 250) * 12 + 6]; };
+        EXPECT_EQ(ruler(bossCol), pf::RGBA(255, 0, 0, 255));
+        EXPECT_EQ(ruler(exitCol), pf::RGBA(255, 255, 255, 255));
+        pf::DeleteFile(stem + ".png");
+        pf::DeleteFile(stem + ".txt");
+    }
+}
+
 TEST(LevelView, RejectsBadDates) {
     if (!pf::IsFile(ToolPath())) GTEST_SKIP() << "levelview not built";
     std::string out;
-    for (const char* bad : {"2013-02-30", "2013-13-01", "13-02-2013", "", "2013-02-1x", "--bogus 2013-02-01"})
+    for (const char* bad : {"2013-02-30", "2013-13-01", "13-02-2013", "", "2013-02-1x", "--bogus 2013-02-01",
+                            "--level 5 --grid 2013-02-01", "--grid 2013-02-01", "--level 2",
+                            "--out . --level 2 2013-02-01", "--out . --json 2013-02-01",
+                            "--out /nonexistent/folder 2013-02-01"})
         EXPECT_FALSE(RunTool(bad, out)) << bad;
 }
 

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(Roster, FilledOnceWithTheFiftyKinds) {
     EXPECT_EQ(tBad, 50);
-    RegisterBaddies();  // a second call registers nothing
+    RegisterBaddies();  // start-up again: the same fifty
     EXPECT_EQ(tBad, 50);
     EXPECT_EQ(BadName[37], "Hobrin");
     EXPECT_EQ(BadName[1], "Bat");

@@ -67,7 +67,8 @@ TEST(LevelSweep, EnemySetsTitlesAndBossesOfThirtyYears) {
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-// GetLevel's set-up and parameter phase over the same days: every value in its range.
+// GetLevel's set-up, parameter phase and hand-over over the same days (the terrain has a
+// sweep of its own): every value in its range.
 TEST(LevelSweep, ParametersOfThirtyYears) {
     RegisterBaddies();
     const std::set<int> floorInks = {6, 8, 11, 15, 18, 20, 22, 24, 26};
@@ -77,7 +78,9 @@ TEST(LevelSweep, ParametersOfThirtyYears) {
                 ChooseDay(y, m, d);
                 for (int level = 1; level <= 4; ++level) {
                     Level = level;
-                    GetLevel(GameMode, level);
+                    LevelSetUp(GameMode, level);
+                    LevelParameters(level);
+                    LevelHandOver();
                     const LevelPlan& p = PlanParams;
                     SCOPED_TRACE(std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d) +
                                  " level " + std::to_string(level));

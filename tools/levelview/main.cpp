@@ -1,17 +1,26 @@
-// Prints the levels of a day as a game builds them: levelview [--json] YYYY-MM-DD
+// Prints the levels of a day as a game builds them; shows one level's grid as text or PNG,
+// or writes a picture and a text dump of each of the day's four levels into a folder.
+//   levelview [--json] [--trace] YYYY-MM-DD
+//   levelview --level N [--grid] [--png FILE] YYYY-MM-DD
+//   levelview --out DIR YYYY-MM-DD
 #include <cstdio>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <string>
 #include <vector>
 
+#include "core/ink.h"
 #include "frontend/calendar.h"
+#include "platform/gfx.h"
 #include "level/getlevel.h"
 #include "level/leveldate.h"
 #include "level/roster.h"
 #include "level/trace.h"
 #include "play/game.h"
 #include "play/player.h"
+#include "tools/levelview/render.h"
 
 namespace {
 
@@ -19,7 +28,9 @@ struct LevelInfo {
     int level = 0;
     std::string title;
     int enemies[5] = {};
-    int boss = 0;  // 0 while the enemy phase does not exist
+    int boss = 0;        // kind of the boss spawner
+    int bossColumn = 0;  // evilat
+    std::string contents;
     LevelPlan plan;
     int handOverStep = 0;  // RowStep once the hand-over widened it
     int world = 0, levelLong = 0, hasWater = 0, tweedoo = 0, colA = 0, colB = 0;
@@ -78,7 +89,10 @@ std::string JsonText(const std::string& s) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: levelview [--json] [--trace] YYYY-MM-DD\n");
+    std::fprintf(stderr,
+                 "usage: levelview [--json] [--trace] YYYY-MM-DD\n"
+                 "       levelview --level N [--grid] [--png FILE] YYYY-MM-DD\n"
+                 "       levelview --out DIR YYYY-MM-DD\n");
     return 2;
 }
 
@@ -86,21 +100,35 @@ int Usage() {
 
 int main(int argc, char** argv) {
     bool json = false;
+    bool showGrid = false;
+    int onlyLevel = 0;
+    std::string png;
+    std::string outDir;
     std::string date;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--json") json = true;
+        else if (a == "--grid") showGrid = true;
+        else if (a == "--level" && i + 1 < argc) {
+            const std::string n = argv[++i];
+            if (n.size() != 1 || n[0] < '1' || n[0] > '4') return Usage();
+            onlyLevel = n[0] - '0';
+        } else if (a == "--png" && i + 1 < argc) png = argv[++i];
+        else if (a == "--out" && i + 1 < argc) outDir = argv[++i];
         else if (a == "--trace") SetBuildTrace([](const std::string& t) { std::fprintf(stderr, "%s\n", t.c_str()); });
         else if (date.empty() && a.size() && a[0] != '-') date = a;
         else return Usage();
     }
     int y = 0, m = 0, d = 0;
     if (!ParseDate(date, y, m, d)) return Usage();
+    if ((showGrid || !png.empty()) && onlyLevel == 0) return Usage();
+    if (!outDir.empty() && (onlyLevel || json)) return Usage();
 
     RegisterBaddies();
     ChooseDay(y, m, d);
     std::vector<LevelInfo> levels;
-    for (int level = 1; level <= 4; ++level) {
+    const int lastLevel = onlyLevel ? onlyLevel : 4;
+    for (int level = 1; level <= lastLevel; ++level) {
         Level = level;
         LevelInfo info;
         info.level = level;
@@ -118,7 +146,38 @@ int main(int argc, char** argv) {
         info.pickedTune = PickedTune;
         info.pickedSpeed = PickedSpeed;
         info.tunename = tunename;
+        info.boss = BossInGrid();
+        info.bossColumn = evilat;
+        info.contents = ContentsText();
         levels.push_back(info);
+        if (!outDir.empty()) {
+            const std::string stem = outDir + "/" + date + "-level-" + std::to_string(level);
+            FILE* f = std::fopen((stem + ".txt").c_str(), "wb");
+            if (!f) {
+                std::fprintf(stderr, "levelview: cannot write %s.txt\n", stem.c_str());
+                return 1;
+            }
+            const std::string text = pTitle + ": " + pSub + "\n" + info.contents + GridText();
+            std::fwrite(text.data(), 1, text.size(), f);
+            std::fclose(f);
+            if (!SaveLevelPNG(stem + ".png")) {
+                std::fprintf(stderr, "levelview: cannot write %s.png\n", stem.c_str());
+                return 1;
+            }
+            std::printf("%s.png\n%s.txt\n", stem.c_str(), stem.c_str());
+        }
+    }
+    if (!outDir.empty()) return 0;
+
+    if (onlyLevel) {
+        // The earlier levels were built first, as in a game; show the one asked for.
+        levels.erase(levels.begin(), levels.end() - 1);
+        if (showGrid) std::printf("%s%s", GridText().c_str(), levels.back().contents.c_str());
+        if (!png.empty() && !SaveLevelPNG(png)) {
+            std::fprintf(stderr, "levelview: cannot write %s\n", png.c_str());
+            return 1;
+        }
+        if (showGrid || !png.empty()) return 0;
     }
 
     if (json) {
@@ -128,8 +187,7 @@ int main(int argc, char** argv) {
             std::printf("%s{\"level\": %d, \"title\": %s, \"enemies\": [%d, %d, %d, %d, %d], \"boss\": ",
                         i ? ", " : "", l.level, JsonText(l.title).c_str(), l.enemies[0], l.enemies[1],
                         l.enemies[2], l.enemies[3], l.enemies[4]);
-            if (l.boss) std::printf("%d", l.boss);
-            else std::printf("null");
+            std::printf("%d, \"bossColumn\": %d", l.boss, l.bossColumn);
             std::printf(", \"params\": %s}", ParamsJson(l).c_str());
         }
         std::printf("]}\n");
@@ -140,8 +198,7 @@ int main(int argc, char** argv) {
     for (const LevelInfo& l : levels) {
         std::printf("level %d: %s\n  enemies:", l.level, l.title.c_str());
         for (int k : l.enemies) std::printf(" %d %s,", k, BadName[k].c_str());
-        if (l.boss) std::printf("\n  boss: %d %s\n", l.boss, BadName[l.boss].c_str());
-        else std::printf("\n  boss: (not chosen yet)\n");
+        std::printf("\n  boss: %d %s in column %d\n", l.boss, BadName[l.boss].c_str(), l.bossColumn);
         const LevelPlan& p = l.plan;
         std::printf("  world %d, song %s, length %d, water %s, drips %s\n", l.world, l.tunename.c_str(),
                     l.levelLong, l.hasWater == 1 ? "yes" : "no", l.tweedoo == 1 ? "yes" : "no");

@@ -1,0 +1,75 @@
+// Every song the game asks for, from the generated data, through the player and the mixer.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "build_settings.h"
+#include "core/random.h"
+#include "tests/music/fake_audio.h"
+
+namespace {
+
+class DataSongs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char week[8];
+        std::snprintf(week, sizeof week, "%03d", build::GameWeek % 1000);
+        const std::string dir = std::string(QV_DATA_DIR) + "/" + week;
+        if (!pf::IsFolder(dir + "/music")) GTEST_SKIP() << "no generated music in " << dir;
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+        QVRM_CreateTables();
+        Channel.fill(0);
+        Options[OptMaster] = 50;
+        Options[OptMusic] = 50;
+        QVRM_Audio = QVRM_PlatformAudio();
+        pf::UseVirtualClock(true, 0);
+        QVRM_Load();
+    }
+    void TearDown() override {
+        if (old_.empty()) return;
+        QVRM_Stop();
+        for (pf::Sound& s : QVRM_inst) {
+            if (s) pf::FreeSound(s);
+            s = 0;
+        }
+        pf::UseVirtualClock(false);
+        std::filesystem::current_path(old_);
+    }
+    std::filesystem::path old_;
+};
+
+TEST_F(DataSongs, EverySongPlays) {
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(QVRM_PatternHave[k], 8) << k;
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_NE(QVRM_inst[n], 0) << n;
+        EXPECT_NE(QVRM_inst[10 + n], 0) << n;
+    }
+    const char* songs[] = {"World_01", "World_02", "World_03", "World_04",      "World_05",
+                           "World_06", "World_07", "World_10", "Incidental_01", "BossBattle"};
+    std::vector<float> block(735 * 2);
+    for (const char* name : songs) {
+        SCOPED_TRACE(name);
+        SeedRandom(1);
+        QVRM_NewSong(name, 20240 + static_cast<int>(name[6]), 100);
+        ASSERT_EQ(QVRM_Playing, 1);
+        for (int s = 0; s < 5; ++s) EXPECT_GT(QVRM_Many[s], 0) << "section " << s;
+        double energy = 0;
+        float peak = 0;
+        for (int f = 0; f < 60 * 8; ++f) {
+            pf::AdvanceClock(f % 3 == 2 ? 16 : 17);
+            QVRM_Play();
+            pf::MixAudio(block.data(), 735);
+            for (float x : block) {
+                energy += static_cast<double>(x) * x;
+                peak = std::max(peak, std::fabs(x));
+            }
+        }
+        EXPECT_GT(energy, 100.0);
+        EXPECT_LT(peak, 1.0f) << "clipped";
+        QVRM_Stop();
+    }
+}
+
+}  // namespace

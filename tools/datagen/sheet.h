@@ -1,0 +1,45 @@
+// Sprite sheets as tables of frame-drawing functions, rendered to a plain sheet and its glow.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/datagen/raster.h"
+
+namespace art {
+
+using DrawFn = std::function<void(Ctx&)>;
+
+enum class Glow {
+    Halo,   // soft blurred halo of the plain frame
+    Mask,   // halo around an alpha-255 core over the plain frame's silhouette (a hit mask)
+    Bloom,  // font bloom: bright enough to read on its own
+    None,   // glow frame left transparent
+};
+
+struct FrameArt {
+    DrawFn draw;  // empty: transparent frame
+    Glow glow = Glow::Halo;
+    // For Glow::Mask: the solid hit shape, when it is not simply the plain frame's opaque
+    // pixels (a glass ball whose middle is see-through still hits over its whole disc).
+    DrawFn silhouette;
+};
+
+struct SheetArt {
+    int cols = 10, rows = 10, cell = 64;
+    std::vector<FrameArt> frames;  // cols * rows
+    float sigma = 3.2f;            // glow blur radius
+    SheetArt() : frames(100) {}
+    SheetArt(int c, int r, int cellSize)
+        : cols(c), rows(r), cell(cellSize), frames(static_cast<size_t>(c) * r) {}
+};
+
+Canvas RenderPlain(const SheetArt& s);
+Canvas RenderGlow(const SheetArt& s, const Canvas& plain);
+
+// Alpha at or above this (as an 8-bit value) counts as solid in a hit test.
+bool SolidAlpha(float a);
+
+bool SaveCanvas(const Canvas& cv, const std::string& path);
+
+}  // namespace art
