@@ -185,7 +185,20 @@ int SnapSlider(int value) {
     return value;
 }
 
+namespace {
+// The panel works with this frame's pointer; the frame routine's own mx, my (and so wx, wy,
+// a frame behind) are left as they were for it to move on after the panel.
+struct KeepPointer {
+    int x = mx, y = my;
+    ~KeepPointer() {
+        mx = x;
+        my = y;
+    }
+};
+}  // namespace
+
 int Option() {
+    const KeepPointer kept;
     // 1. The mouse, every frame, open or not.
     mh1 = pf::MouseHit(1);
     mh2 = pf::MouseHit(2);

@@ -175,8 +175,9 @@ TEST_F(Frame, MouseStateKeepsThePreviousPositionAndCountsPresses) {
     fps(60, 0, 0);
     EXPECT_EQ(mx, 10);
     EXPECT_EQ(my, 20);
-    EXPECT_EQ(mh1, 2);
-    EXPECT_EQ(mh2, 1);
+    // The options panel read the presses earlier in the frame; none came after.
+    EXPECT_EQ(mh1, 0);
+    EXPECT_EQ(mh2, 0);
     pf::ScriptAt(pf::FrameNumber(), pf::ScriptEvent{pf::ScriptEvent::MouseMove, 0, 300, 400});
     fps(60, 0, 0);
     EXPECT_EQ(wx, 10);

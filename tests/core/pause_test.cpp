@@ -201,7 +201,6 @@ TEST_F(PauseScreen, EscapeInAGameShowsTheCopyTheTitleTextsAndTheMenu) {
 }
 
 TEST_F(PauseScreen, PictureOfThePause) {
-    if (shots_.empty()) GTEST_SKIP() << "QV_SHOTS names no folder for pictures";
     for (int f = 0; f < 2; ++f) GameFrame();
     const int g = pf::FrameNumber();
     pf::OnFlip([this, g](int frame) {
@@ -211,6 +210,7 @@ TEST_F(PauseScreen, PictureOfThePause) {
     Hold(VkEscape);
     EXPECT_EQ(GameFrame(), PauseContinue);
     pf::OnFlip(nullptr);
+    EXPECT_TRUE(pf::IsFile(shots_ + "/pause.png"));
 }
 
 TEST_F(PauseScreen, MenuKeysAndResults) {

@@ -61,7 +61,8 @@ void FreeAll() {
 
 void ScreenFixture::SetUp() {
     GameFixture::SetUp();
-    if (const char* s = std::getenv("QV_SHOTS")) shots_ = s;
+    const char* s = std::getenv("QV_SHOTS");
+    shots_ = s && *s ? std::string(s) : (home_ / "shots").string();
     const fs::path data = QV_DATA_DIR;
     LinkData(data / "Common", root_ / "Files" / "Common");
     LinkData(data / WeekFolder(), root_ / "Files" / WeekFolder());

@@ -1,7 +1,8 @@
 // Screens over the frame routine, run headless: a display opened at 800x600 on the
 // 1280x960 virtual screen, the fonts, the icon sheet and the walkers' sprite sheets from
 // the generated data (where the build has made them), scripted input and a game loop
-// stand-in. Pictures go to the folder named by QV_SHOTS when it is set.
+// stand-in. Pictures go to the folder named by QV_SHOTS, else to "shots/" in the folder the
+// tests run in.
 #pragma once
 #include <functional>
 #include <string>
@@ -32,7 +33,7 @@ protected:
     // The scene every frame draws under the screens: colour bands and a few boxes.
     static void Scene();
 
-    // Saves the back buffer as it stands to QV_SHOTS/<name>.png (when QV_SHOTS is set).
+    // Saves the back buffer as it stands to <shots>/<name>.png.
     void Shot(const std::string& name) const;
     // Recorded calls of a kind, or of text.
     static std::vector<pf::DrawCall> Calls(pf::DrawCall::Kind kind);

@@ -71,8 +71,7 @@ TEST_F(Screenshots, F11SavesTheFramePictureAsAnOpaquePng) {
     EXPECT_EQ(files[0], ScreenshotName(date, time));
     EXPECT_EQ(fs::current_path(), fs::canonical(root_ / "Files" / WeekFolder()));
 
-    if (!shots_.empty())
-        fs::copy_file(Path("Files/" + files[0]), shots_ + "/screenshot_file.png",
+    fs::copy_file(Path("Files/" + files[0]), shots_ + "/screenshot_file.png",
                       fs::copy_options::overwrite_existing);
     pf::Pixmap pic;
     ASSERT_TRUE(pf::LoadPNG(Path("Files/" + files[0]), pic));
