@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/display.h"
 #include "core/log.h"
 #include "core/settings.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "records/scorefile.h"
 
@@ -28,6 +30,8 @@ void Finish() {
     Debug("Play again, soon!!");
     pf::CloseDisplay();
     CloseLog();
+    // A close during a display-mode change is still a clean end: no marker stays behind.
+    if (ChangingRes) pf::DeleteFile("crash.dat");
     Ended = true;
     EndStatus = 0;
     EndProgram(0);

@@ -278,3 +278,21 @@ TEST_F(DisplayModes, UseFontHoldsFamilyAndStepToTheirRanges) {
 }
 
 }  // namespace
+
+namespace {
+using namespace qvtest;
+
+class DisplayClose : public GameFixture {};
+
+TEST_F(DisplayClose, ACloseDuringTheSwitchLeavesNoMarker) {
+    EnterWeekFolder();
+    // The window is closed while the engine test runs.
+    EngineTestLoad = [](int) { pf::ScriptAt(pf::FrameNumber(), pf::ScriptEvent{pf::ScriptEvent::Close}); };
+    ChangeRes();
+    EXPECT_TRUE(Ended);
+    EXPECT_FALSE(ChangingRes);
+    EXPECT_FALSE(pf::IsFile(Path("Files/" + WeekFolder() + "crash.dat")));
+    EXPECT_EQ(ReadLines(Path("Files/Debug.txt")).back(), "Play again, soon!!");
+}
+
+}  // namespace
