@@ -45,6 +45,16 @@ Arrows ReadArrows() {
     return a;
 }
 
+// The panel works with this frame's pointer; the frame routine's own mx, my (and so wx, wy,
+// a frame behind) are left as they were for it to move on after the panel.
+struct KeepPointer {
+    int x = mx, y = my;
+    ~KeepPointer() {
+        mx = x;
+        my = y;
+    }
+};
+
 void Rect(int x, int y, int w, int h) {
     pf::DrawRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
                  static_cast<float>(h));
@@ -184,18 +194,6 @@ int SnapSlider(int value) {
     if (value > 94) return 100;
     return value;
 }
-
-namespace {
-// The panel works with this frame's pointer; the frame routine's own mx, my (and so wx, wy,
-// a frame behind) are left as they were for it to move on after the panel.
-struct KeepPointer {
-    int x = mx, y = my;
-    ~KeepPointer() {
-        mx = x;
-        my = y;
-    }
-};
-}  // namespace
 
 int Option() {
     const KeepPointer kept;
