@@ -3,22 +3,44 @@
 #include <string>
 
 #include "build_settings.h"
+#include "core/assets.h"
+#include "core/controls.h"
+#include "core/display.h"
 #include "core/draw.h"
+#include "core/fonts.h"
+#include "core/frame.h"
 #include "core/globals.h"
 #include "core/ink.h"
+#include "core/log.h"
+#include "core/options.h"
+#include "core/settings.h"
+#include "core/shutdown.h"
+#include "core/sound.h"
 #include "core/stars.h"
 #include "core/text.h"
 #include "core/timeutil.h"
 #include "frontend/calendar.h"
 #include "frontend/credits.h"
+#include "frontend/title.h"
 #include "level/roster.h"
 #include "level/world.h"
+#include "music/music.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/input.h"
 #include "play/player.h"
 #include "records/awards.h"
+#include "records/badges.h"
+#include "records/scores.h"
 #include "records/scramble.h"
 
 bool StartUpOnly = false;
+int InGame = 0;
+int MouseInput = 0;
+int AvailablePlayers = 4;
+uint32_t StartDeadline = 0;
 
 namespace {
 template <typename Table>
@@ -123,18 +145,143 @@ void StartUpTables() {
     // 14. The text lines; the About and end-credits lines are stored here (front end).
     Create(Credit);
 
-    // 15. The music player's tables are created here.
+    // 15. The music player's tables.
+    QVRM_CreateTables();
 
     // 16. The framework's own tables (the rest of this step comes with the second half).
     CreateDrawBudgets();
+}
 
-    // 17. The score file's key for this build; held in memory only.
+namespace {
+constexpr const char* kRuler = "----------------------------";
+
+void Banner() {
+    Debug("Morvane's Orvindale Engine");
+    Debug(kRuler);
+    Debug("Week #" + std::to_string(build::GameWeek));
+    Debug(kRuler);
+    Debug(GameName);
+    Debug(kRuler);
+    Debug("");
+    Debug("Loading");
+}
+
+// The framework's own state as a fresh start finds it. A second run in one process (tests)
+// lets go of what the first one loaded.
+void FreshState() {
+    for (pf::Font& f : Font) pf::FreeFont(f);
+    for (pf::Font& f : Fontb) pf::FreeFont(f);
+    Font.fill(0);
+    Fontb.fill(0);
+    for (pf::Sound& s : sfx) pf::FreeSound(s);
+    sfx.fill(0);
+    for (pf::Sound* s : {&BadgeGet, &theme, &closure}) {
+        pf::FreeSound(*s);
+        *s = 0;
+    }
+    Channel.fill(0);
+    LChan = ChanSfx;
+    MusicChannel = 0;
+    FirstRun = 0;
+    ChangingRes = false;
+    SkipDraw = 0;
+    Frametook = 0;
+    frameavg = 0;
+    FramesPerSec = 0;
+    DebugMode = 0;
+    OptionScreen = 0;
+    InGame = 0;
+}
+
+}  // namespace
+
+void WaitForDeadline() {
+    while (static_cast<int32_t>(MMillisecs() - StartDeadline) < 0) {
+        pf::PollEvents();
+        if (pf::CloseRequested()) {
+            Finish();
+            return;
+        }
+        pf::Delay(1);
+    }
+}
+
+void StartUp() {
+    // 1.
+    pf::ShowPointer(false);
+    LastFrame = MMillisecs();
+    // 2.
+    CreateDrawBudgets();
+    // 3.
+    FreshState();
+    Options.fill(0);
+    ResolutionW.fill(0);
+    ResolutionH.fill(0);
+    MostResses = 0;
+    // 4.
+    CreateSticks();
+    // 5.
+    BadgeT.fill("");
+    Highscores.clear();
+    comments.clear();
+    com.reset();
+    scoreget.clear();
+    KeyV.fill(0);
+    // 6.
+    SetDefaultOptions();
+    // 7. (Channel and sfx are created fresh above.)
+    // 8. The score file's key for this build; held in memory only.
     GetUniqueKey();
+    // 9.
+    pf::ChangeDir("Files/");
+    // 10.
+    OpenLog();
+    Banner();
+    // 11.
+    AuxDrivers = pf::AudioDrivers();
+    // 12.
+    const bool named = ReadSetup();
+    // 13.
+    ChooseAudioDriver(named);
+    // 14.
+    Debug("\tRequested Resolution : " + std::to_string(Options[OptWidth]) + "x" +
+          std::to_string(Options[OptHeight]));
+    Debug("\tSetup Loaded");
+    Debug("");
+    Debug("Grabbing Previous Scores");
+    Debug("");
+    // 15.
+    pf::ChangeDir(WeekFolder());
+    // 16.
+    StartDeadline = MMillisecs() + 2500;
+    // 17.
+    ChangeRes();
+    if (Ended) return;
+    // 18.
+    MouseInput = 0;
+    AvailablePlayers = 4;
+    GameBadges = 16;
+    InGame = 0;
+    MyBest.fill(0);
+    // 19.
+    Debug("Finished Loading");
+    // 20.
+    InkCPC();
+    SweepInk(5000);
+    // 21.
+    WaitForDeadline();
+    if (Ended) return;
+    // 22.
+    TitleScroll = -32;
+    TitlePhase = 0;
+    TitleSlide = 0.0f;
+    PlayMusic(theme);
 }
 
 int RunGame() {
     StartUpTables();
     if (StartUpOnly) return 0;
-    // The second half of start-up and the title loop follow here.
-    return 0;
+    StartUp();
+    if (!Ended) TitleLoop();
+    return EndStatus;
 }

@@ -1,12 +1,29 @@
 // Program entry: creates the program-wide tables in their fixed order, sets the first
 // values the calendar, the window and the title background rely on, then starts the game.
 #pragma once
+#include <cstdint>
 
 int RunGame();
 
-// When set (tests, headless checks), RunGame returns once start-up is done instead of
-// entering the title loop.
+// When set (tests of the tables), RunGame returns after the first half of start-up,
+// before any folder, file or display is touched.
 extern bool StartUpOnly;
+
+// What the program is running: 0 the title, 1 a game, 2 the pause screen, 3 the credits.
+extern int InGame;
+// Games start from a control; never anything but 0.
+extern int MouseInput;
+// Binding sets the options panel offers.
+extern int AvailablePlayers;
+// Clock reading before which start-up keeps the last loading screen up.
+extern uint32_t StartDeadline;
+
+// The second half of start-up: framework tables, defaults, log, settings, audio driver,
+// display and assets, then the wait for the deadline and the title music.
+void StartUp();
+// Waits, drawing nothing, until the clock reaches StartDeadline; a close request ends the
+// program instead.
+void WaitForDeadline();
 
 // The first half of start-up: every program-wide table created once at its fixed size,
 // interleaved with the steps that fill the first of them.

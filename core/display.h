@@ -1,5 +1,38 @@
-// Display state: the real display mode and the virtual screen every position is given in.
+// Display state: the real display mode, the virtual screen every position is given in, the
+// list of display modes the options panel steps through, and the switch between modes.
 #pragma once
+#include <array>
+#include <vector>
+
+#include "platform/gfx.h"
 
 extern int MyScrw, MyScrh;  // the real mode; 800x600 before the display first opens
 extern int JScrw, JScrh;    // the virtual screen: 1280x960, 1600x900 or 1440x900
+
+// Kept display modes at 1..MostResses (entry 0 unused; at most 2499 modes).
+extern std::array<int, 2500> ResolutionW, ResolutionH;
+extern int MostResses;
+// 0 until the first opening has shown its first frame.
+extern int FirstRun;
+// True while ChangeRes runs: it is not entered again and no pause screen opens meanwhile.
+extern bool ChangingRes;
+
+// How the display is reached; tests put a display of their own choosing here.
+struct DisplayOps {
+    std::vector<pf::DisplayMode> (*ListModes)();
+    bool (*ModeExists)(int w, int h, int depth);
+    bool (*Open)(int w, int h, int depth, int hz, bool fullscreen);
+};
+extern DisplayOps Display;
+const DisplayOps& PlatformDisplay();
+
+// Rebuilds the mode list from the modes as the display reports them: sizes of 16:10, 16:9
+// and 4:3 shape, each once, in report order. A listed mode matching the wanted size
+// (OptWidth x OptHeight) sets OptRes, MyScrw and MyScrh.
+void BuildModeList(const std::vector<pf::DisplayMode>& modes);
+// Sets JScrw/JScrh and OptWide for the real mode MyScrw x MyScrh; logs the widescreen lines.
+void SetVirtualScreen();
+
+// Opens the display (or reopens it) in the mode the settings ask for and loads every asset
+// again. Returns 0.
+int ChangeRes();

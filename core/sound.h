@@ -1,15 +1,10 @@
-// Sound-effect helpers, and the audio channel slots shared by the effects and the music.
+// Sound-effect helpers and the audio channel slots. Effects rotate through the channel
+// slots 20..255; slots 0..4 are the music player's tracks and 256 the first-opening splash.
 #pragma once
 #include <array>
 
 #include "platform/audio.h"
 
-constexpr int SfxLevelStart = 28;
-constexpr int SfxGift = 38;
-constexpr int SfxAward = 39;
-
-// Slots 0..4 are the music player's five tracks, 20..255 rotate through the effects,
-// 256 holds the first-opening splash. Nothing uses 5..19.
 constexpr int ChanDrumA = 0;
 constexpr int ChanDrumB = 1;
 constexpr int ChanBass = 2;
@@ -18,13 +13,73 @@ constexpr int ChanAccomp = 4;
 constexpr int ChanSfx = 20;
 constexpr int ChanSplash = 256;
 
-extern std::array<pf::Channel, 260> Channel;
+extern std::array<pf::Channel, 260> Channel;  // channel handles by slot, 0 = none yet
+extern std::array<pf::Sound, 201> sfx;        // effect n (1..200) from "nnn.wav", 0 absent
+extern int LChan;                             // the effect slot used last (20 at start)
+extern pf::Channel MusicChannel;              // the channel PlayMusic started last, or 0
+
+// Effect numbers.
+constexpr int SfxJump = 1;
+constexpr int SfxLand = 2;
+constexpr int SfxAirJump = 3;
+constexpr int SfxBreak = 4;
+constexpr int SfxPickUp = 5;
+constexpr int SfxThrow = 6;
+constexpr int SfxCapture = 7;
+constexpr int SfxTurn = 8;
+constexpr int SfxLetter = 10;
+constexpr int SfxToken = 11;
+constexpr int SfxCrumble = 12;
+constexpr int SfxLifeLost = 13;
+constexpr int SfxSpit = 14;
+constexpr int SfxFreeze = 17;
+constexpr int SfxStomp = 19;
+constexpr int SfxShot = 20;
+constexpr int SfxSpring = 22;
+constexpr int SfxHatOn = 23;
+constexpr int SfxExtraLife = 24;
+constexpr int SfxEat = 25;
+constexpr int SfxBossThrow = 26;
+constexpr int SfxBlip = 27;
+constexpr int SfxLevelStart = 28;
+constexpr int SfxLevelEnd = 29;
+constexpr int SfxJoin = 30;
+constexpr int SfxTrailLost = 31;
+constexpr int SfxHatOn2 = 32;
+constexpr int SfxHatOff = 33;
+constexpr int SfxBoom = 34;
+constexpr int SfxBossDown = 35;
+constexpr int SfxBossHit = 36;
+constexpr int SfxHpOut = 37;
+constexpr int SfxGift = 38;
+constexpr int SfxAward = 39;
+constexpr int SfxHatBurst = 40;
+constexpr int SfxSplat = 41;
+constexpr int SfxSelect = 98;
+constexpr int SfxCursor = 99;
 
 // Plays effect n on the next effect channel. Makes no random draws.
-void PlaySFX(int n, float rate, float vol, float pan);
+int PlaySFX(int n, float rate, float vol, float pan);
 // Plays effect n at about rate with a random pan: draws the pan RandFloat(-0.4, 0.4), then
 // the rate jitter RandFloat(-0.001, 0.001), whether or not sound is on.
-void PlaySFXS(int n, float rate);
+int PlaySFXS(int n, float rate);
 // Plays a loaded sound (rather than an effect number) on the next effect channel by the
 // same channel steps and volume scaling as PlaySFX; the badge sound goes out this way.
-void PlaySFXSound(pf::Sound s, float rate, float vol, float pan);
+int PlaySFXSound(pf::Sound s, float rate, float vol, float pan);
+// Plays a whole piece of music on the music channel, replacing the one playing.
+int PlayMusic(pf::Sound sound);
+
+// The audio operations the helpers use; tests put a recorder in their place.
+struct SoundOps {
+    pf::Channel (*AllocChannel)();
+    void (*FreeChannel)(pf::Channel c);
+    void (*CueSound)(pf::Sound s, pf::Channel c);
+    void (*ResumeChannel)(pf::Channel c);
+    void (*StopChannel)(pf::Channel c);
+    bool (*ChannelPlaying)(pf::Channel c);
+    void (*SetChannelVolume)(pf::Channel c, float v);
+    void (*SetChannelPan)(pf::Channel c, float p);
+    void (*SetChannelRate)(pf::Channel c, float r);
+};
+extern SoundOps SoundAudio;
+const SoundOps& PlatformSound();

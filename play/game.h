@@ -18,3 +18,4 @@ extern int bossHPW;       // value last shown on the boss bar
 extern int bossHPWT;      // frames the boss bar flashes
 extern int bosshad;       // 1 once a boss has been on screen in this level
 extern int scorer, scoreg, scoreb;  // colour of the score pop-ups made during play
+extern int MovingObjects;  // live object rows the last game frame's object loop handled

@@ -3,3 +3,4 @@
 
 int32_t score = 0;
 int Mybadges = 0;
+int MovingObjects = 0;

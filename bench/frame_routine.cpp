@@ -1,0 +1,38 @@
+// What the frame routine itself costs per frame, apart from its sleep and the present:
+// the hot-key checks, the panel hook, the pointer, the mouse, the comments and the debug
+// overlay, measured on the virtual clock (so the pacing wait costs nothing) with no window
+// (so presenting costs nothing). Prints the mean per call with and without the overlay.
+//   bench_frame_routine
+#include <chrono>
+#include <cstdio>
+
+#include "core/app.h"
+#include "core/draw.h"
+#include "core/fonts.h"
+#include "core/frame.h"
+#include "core/settings.h"
+#include "platform/clock.h"
+#include "records/popups.h"
+
+namespace {
+double PerFrameUs(int frames) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        CLS3d(1);
+        if (i % 60 == 0) AddComment("A comment to show", 1);
+        fps(60, 0, 1);
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::micro>(t1 - t0).count() / frames;
+}
+}  // namespace
+
+int main() {
+    pf::UseVirtualClock(true, 0);
+    SetDefaultOptions();
+    CreateDrawBudgets();
+    std::printf("fps(), plain:        %8.2f us per frame\n", PerFrameUs(3000));
+    DebugMode = 1;
+    std::printf("fps(), with overlay: %8.2f us per frame\n", PerFrameUs(3000));
+    return 0;
+}

@@ -1,0 +1,154 @@
+#include "core/assets.h"
+
+#include <string>
+
+#include "core/display.h"
+#include "core/draw.h"
+#include "core/enginetest.h"
+#include "core/fonts.h"
+#include "core/frame.h"
+#include "core/ink.h"
+#include "core/log.h"
+#include "core/settings.h"
+#include "core/shutdown.h"
+#include "core/sound.h"
+#include "core/text.h"
+#include "frontend/title.h"
+#include "music/music.h"
+#include "platform/files.h"
+#include "records/scorefile.h"
+
+pf::Image CommonIconsF = 0;
+pf::Image CommonIcons = 0;
+pf::Image logo = 0;
+pf::Image PeLogo = 0;
+pf::Sound BadgeGet = 0;
+pf::Image BadgeIcons = 0;
+pf::Image gamelogo = 0;
+pf::Image arcI = 0;
+pf::Image gridIm = 0;
+pf::Sound theme = 0;
+pf::Sound closure = 0;
+
+namespace {
+constexpr int kSmooth = pf::ImgMasked | pf::ImgFiltered;
+
+// A load replaces the handle held before and lets the old image go.
+void Load(pf::Image& slot, const std::string& file, int cellW = 0, int cellH = 0,
+          int frames = 1, int flags = kSmooth) {
+    const pf::Image img = pf::LoadImage(file, cellW, cellH, 0, frames, flags);
+    pf::FreeImage(slot);
+    slot = img;
+}
+
+void LoadSheet(int s, const std::string& plain, const std::string& glow) {
+    Load(sprt[static_cast<size_t>(s)], plain, 64, 64, 100);
+    Load(sprt[static_cast<size_t>(s + 25)], glow, 64, 64, 100);
+}
+
+// Sounds are loaded once and kept across display-mode changes: the mixer does not depend
+// on the display, and freeing a sound would cut off the title music or an effect playing.
+void KeepOrLoad(pf::Sound& slot, const std::string& file) {
+    if (slot == 0) slot = pf::LoadSound(file);
+}
+
+void FirstOpening() {
+    CLS3d(1);
+    AddGradient();
+    if (BadgeGet != 0) {
+        pf::Channel& ch = Channel[ChanSplash];
+        ch = SoundAudio.AllocChannel();
+        if (ch != 0) {
+            SoundAudio.CueSound(BadgeGet, ch);
+            SoundAudio.SetChannelVolume(
+                ch, static_cast<float>(Options[OptSound] * Options[OptMaster]) / 10000.0f);
+            SoundAudio.ResumeChannel(ch);
+        }
+    }
+    pf::Flip(true);
+    FirstRun = 1;
+}
+}  // namespace
+
+int LoadCommon() {
+    pf::AutoMidHandle(true);
+    Debug("");
+    Debug("Loading : Common Objects");
+    Debug("");
+    Debug("Switching to Default Folder");
+    Debug("");
+    pf::ChangeDir("../");
+    pf::ChangeDir("Common/");
+
+    Debug("\tDefault Fonts");
+    LoadFonts();
+    Debug("\tDefault Icons");
+    Load(CommonIconsF, "icons.png", 16, 16, 64);
+    Load(CommonIcons, "icons.png", 16, 16, 64, pf::ImgMasked);
+    Debug("\tLogos");
+    Load(logo, "logo.png");
+    Load(PeLogo, "Pemblish.png");
+    Debug("\tBadgeGet");
+    KeepOrLoad(BadgeGet, "open.ogg");
+
+    if (FirstRun == 0) FirstOpening();
+
+    Debug("");
+    Debug("Switching to Game Folder");
+    pf::ChangeDir("../");
+    pf::ChangeDir(WeekFolder());
+
+    Load(BadgeIcons, "badges.png", 64, 64, 16);
+
+    Debug("");
+    Debug("Loading Sound effects");
+    for (int n = 1; n <= 200; ++n) {
+        const std::string file = Digits(n, 3) + ".wav";
+        if (!pf::IsFile(file)) continue;
+        Debug("\tSFX(" + std::to_string(n) + ")");
+        KeepOrLoad(sfx[static_cast<size_t>(n)], file);
+    }
+    Debug("Sounds loaded");
+    Debug("");
+    LoadScores();
+    return 0;
+}
+
+int LoadGame() {
+    LoadSheet(1, "PlatRaw.png", "PlatGlow.png");
+    AimFor(60, 0);
+    if (Ended) return 0;
+    QVRM_Load();
+
+    Load(gamelogo, "logo.png");
+    Loader(1);
+    KeepOrLoad(theme, "Theme.ogg");
+    KeepOrLoad(closure, "Closure.ogg");
+    Loader(2);
+    Load(stars, "stars_32.png", 32, 32, 100);
+    Load(arcI, "arc.png", 128, 128, 100);
+    LoadSheet(2, "PickupRaw.png", "PickupGlow.png");
+    Loader(3);
+
+    struct Pair {
+        int slot;
+        const char* name;
+        int steps[2];
+    };
+    static const Pair kPairs[] = {
+        {3, "BG01", {4, 0}},   {4, "BG02", {5, 0}},   {5, "BG03", {6, 0}},
+        {6, "BG04", {7, 0}},   {7, "BG05", {8, 0}},   {8, "BG06", {10, 0}},
+        {9, "BG07", {11, 12}}, {12, "BG10", {15, 0}}, {15, "NME01", {16, 0}},
+        {16, "NME02", {17, 0}}, {17, "NME03", {18, 0}}, {18, "NME04", {19, 0}},
+        {19, "NME05", {24, 0}}, {24, "Font", {25, 0}},
+    };
+    for (const Pair& p : kPairs) {
+        if (Ended) return 0;
+        LoadSheet(p.slot, std::string(p.name) + "Raw.png", std::string(p.name) + "Glow.png");
+        for (int step : p.steps)
+            if (step != 0) Loader(step);
+    }
+    HoldMe = -99;
+    Load(gridIm, "grid.png", 128, 128, 16);
+    return 0;
+}

@@ -1,4 +1,0 @@
-// Stand-in until the log lands: lines are dropped.
-#include "core/log.h"
-
-void Debug(const std::string&) {}

@@ -1,0 +1,76 @@
+// Shared set-up for tests that run the framework for real: a temporary "Files/" tree with
+// its "Common/" and week folders as the working folder's child, the virtual clock and a
+// fixed date, an ending that returns instead of leaving the process, a display whose mode
+// list the test chooses, a recorder of the sound helpers' channel operations, and a
+// machine for the engine test whose drawing cost the test chooses.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/app.h"
+#include "core/display.h"
+#include "core/draw.h"
+#include "core/enginetest.h"
+#include "core/frame.h"
+#include "core/log.h"
+#include "core/settings.h"
+#include "core/shutdown.h"
+#include "core/sound.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/testhooks.h"
+
+namespace qvtest {
+namespace fs = std::filesystem;
+
+// One channel operation of the sound helpers.
+struct SoundEvent {
+    enum Kind { Alloc, Free, Cue, Resume, Stop, Volume, Pan, Rate } kind;
+    int channel = 0;
+    int sound = 0;
+    float value = 0;
+};
+std::vector<SoundEvent>& SoundLog();
+// Channels the recorder reports as still playing.
+std::vector<int>& PlayingChannels();
+const SoundOps& RecordingSound();
+
+// Modes the fake display reports, and whether opening succeeds.
+std::vector<pf::DisplayMode>& FakeModes();
+int& FakeOpenFailures();  // the next this many openings fail
+const DisplayOps& FakeDisplay();
+// Whether the fake display opens a real window (only for tests that read pixels: software
+// drawing of the gradient is slow).
+bool& RealDisplay();
+
+// Engine-test machine: each measuring frame costs sprites / SpritesPerMs milliseconds of
+// virtual time (0: free).
+int& SpritesPerMs();
+void CostlySprites(int sprites);
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+// Lines as the game reads them.
+std::vector<std::string> ReadLines(const std::string& path);
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Paths below the temporary root ("Files/Setup.ini", ...).
+    std::string Path(const std::string& rel) const { return (root_ / rel).string(); }
+    // Makes the week folder the working folder (as it is after start-up) with the log open.
+    void EnterWeekFolder(bool openLog = true);
+
+    fs::path root_;
+    fs::path home_;
+};
+
+}  // namespace qvtest

@@ -1,0 +1,181 @@
+// A whole headless run: start-up, the title, a scripted close, and what it leaves behind.
+#include <chrono>
+
+#include "core/assets.h"
+#include "frontend/title.h"
+#include "records/scores.h"
+#include "tests/core/game_fixture.h"
+
+namespace {
+using namespace qvtest;
+
+class StartUpRun : public GameFixture {};
+
+// The log of a start without "Setup.ini" and with an empty data folder, up to the display.
+std::vector<std::string> LogUpToDisplay() {
+    return {"Morvane's Orvindale Engine",
+            "----------------------------",
+            "Week #51",
+            "----------------------------",
+            "#51 : Quillop Vizezuzozi",
+            "----------------------------",
+            "",
+            "Loading",
+            "Setting Audio Driver",
+            "Set Audio Driver",
+            "",
+            "\tRequested Resolution : 800x600",
+            "\tSetup Loaded",
+            "",
+            "Grabbing Previous Scores",
+            "",
+            "",
+            "-=-=-=-=-=-=-=-=-=-=-=-=-=-",
+            "Applying Graphical Settings",
+            "\tUsing OpenGL Driver",
+            "\tResolution : 800x600,0",
+            "",
+            "Loading : Common Objects",
+            "",
+            "Switching to Default Folder",
+            "",
+            "\tDefault Fonts",
+            "\tDefault Icons",
+            "\tLogos",
+            "\tBadgeGet",
+            "",
+            "Switching to Game Folder",
+            "",
+            "Loading Sound effects",
+            "Sounds loaded",
+            "",
+            "Starting Engine Test",
+            "Aiming for 60,0",
+            "Test Complete",
+            "",
+            "Engine Test Results",
+            "",
+            "\tMaximum Sprites Allowed for 60 Frames Per Second",
+            "\tMain sprites : 1200",
+            "\tGlowy Sprites : 800",
+            "\tParticles : 500",
+            "",
+            "",
+            "-=-=-=-=-=-=-=-=-=-=-=-=-=-",
+            "Finished Loading"};
+}
+
+TEST_F(StartUpRun, HeadlessStartTitleAndCloseLeaveTheSpecifiedFiles) {
+    // The title music starts the title; 120 title frames later the window is closed.
+    static int titleFrame = -1;
+    static uint32_t musicAt = 0;
+    titleFrame = -1;
+    SoundAudio.ResumeChannel = [](pf::Channel c) {
+        if (c == MusicChannel && titleFrame < 0) {
+            titleFrame = pf::FrameNumber();
+            musicAt = pf::Millisecs();
+        }
+    };
+    pf::OnFlip([](int frame) {
+        if (titleFrame >= 0 && frame == titleFrame + 120)
+            pf::ScriptAt(frame, pf::ScriptEvent{pf::ScriptEvent::Close});
+    });
+
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunGame(), 0);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf("headless start-up, 120 title frames and close: %.2f s of real time\n", seconds);
+
+    ASSERT_TRUE(Ended);
+    EXPECT_EQ(EndStatus, 0);
+    ASSERT_GE(titleFrame, 0) << "the title music never started";
+    // The close comes in the 120th title frame, which still ends in fps.
+    EXPECT_EQ(pf::FrameNumber(), titleFrame + 120);
+
+    // The deadline: 2.5 s from the week-folder step, and the music not before it.
+    EXPECT_GE(static_cast<int32_t>(musicAt - StartDeadline), 0);
+    EXPECT_LT(static_cast<int32_t>(musicAt - StartDeadline), 5);
+
+    std::vector<std::string> want = LogUpToDisplay();
+    for (const char* l : {"Closing Up", "", "Bye!", "", "Play again, soon!!"}) want.push_back(l);
+    EXPECT_EQ(ReadLines(Path("Files/Debug.txt")), want);
+    EXPECT_EQ(ReadFile(Path("Files/Debug.txt")).substr(0, 28), "Morvane's Orvindale Engine\r\n");
+
+    std::string ini =
+        "[Graphics]\r\nFullscreen = False\r\nGFX Engine = OpenGL\r\nWidth=800\r\nHeight=600\r\n"
+        "\r\n[Nice]\r\nGlowy = 70\r\nRun = 1\r\n\r\n[Audio]\r\nMaster = 50\r\nSound = 50\r\n"
+        "Music = 50\r\nAudioDriver = " +
+        (AuxDrivers.empty() ? std::string() : AuxDrivers[0]) + "\r\n";
+    for (const std::string& d : AuxDrivers) ini += "; AudioDriver = " + d + "\r\n";
+    ini += "\r\n[Controls]\r\nKey=0,38\r\nKey=3,37\r\nKey=5,39\r\nKey=8,40\r\nKey=10,90\r\n"
+           "Key=11,88\r\nKey=12,67\r\nKey=13,86\r\n";
+    EXPECT_EQ(ReadFile(Path("Files/Setup.ini")), ini);
+
+    EXPECT_FALSE(pf::IsFile(Path("Files/" + WeekFolder() + "crash.dat")));
+    // The run ends where it worked: in the week folder.
+    EXPECT_EQ(fs::current_path(), fs::canonical(root_ / "Files" / WeekFolder()));
+
+    // What start-up hands on.
+    EXPECT_EQ(InGame, 0);
+    EXPECT_EQ(MouseInput, 0);
+    EXPECT_EQ(AvailablePlayers, 4);
+    EXPECT_EQ(UseFPS, 60);
+    EXPECT_EQ(HoldMe, -99);
+    EXPECT_EQ(FirstRun, 1);
+    EXPECT_EQ(DrawMax[DrawMain], 1200);
+    EXPECT_EQ(DrawMax[DrawGlow], 800);
+    EXPECT_EQ(DrawMax[DrawParticle], 500);
+    EXPECT_EQ(JScrw, 1280);
+    EXPECT_EQ(JScrh, 960);
+}
+
+TEST_F(StartUpRun, SettingsFileIsReadAndKeptThroughTheRun) {
+    WriteFile(Path("Files/Setup.ini"),
+              "[Graphics]\r\nWidth=1024\r\nHeight=768\r\nGFX Engine = dx9\r\n[Audio]\r\n"
+              "Master = 80\r\nSound = 0\r\n[Nice]\r\nGlowy = 150\r\n[Controls]\r\nKey=20,87\r\n");
+    pf::OnFlip([](int frame) {
+        if (MusicChannel != 0) pf::ScriptAt(frame, pf::ScriptEvent{pf::ScriptEvent::Close});
+    });
+    RunGame();
+    ASSERT_TRUE(Ended);
+    const std::vector<std::string> log = ReadLines(Path("Files/Debug.txt"));
+    ASSERT_GE(log.size(), 12u);
+    EXPECT_EQ(log[8], "\tReading Setup File");
+    EXPECT_EQ(log[9], "\tDirectX 9 Mode");
+    EXPECT_EQ(log[10], "Setting Audio Driver");
+    EXPECT_NE(std::find(log.begin(), log.end(), "\tRequested Resolution : 1024x768"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "\tResolution : 1024x768,0"), log.end());
+
+    const std::vector<std::string> ini = ReadLines(Path("Files/Setup.ini"));
+    auto has = [&](const std::string& l) { return std::find(ini.begin(), ini.end(), l) != ini.end(); };
+    EXPECT_TRUE(has("GFX Engine = OpenGL"));  // the display opening always says so
+    EXPECT_TRUE(has("Width=1024"));
+    EXPECT_TRUE(has("Master = 80"));
+    EXPECT_TRUE(has("Sound = 0"));
+    EXPECT_TRUE(has("Glowy = 100"));  // held to its range
+    EXPECT_TRUE(has("Key=20,87"));
+    EXPECT_TRUE(has("Key=0,38"));
+}
+
+TEST_F(StartUpRun, DeadlineWaitCountsAcrossAClockWrapAndHonoursAClose) {
+    EnterWeekFolder();
+    // The clock wraps during the wait: the wait still lasts 2.5 s, no more, no less.
+    pf::UseVirtualClock(true, 0xFFFFFF00u);
+    StartDeadline = pf::Millisecs() + 2500;
+    WaitForDeadline();
+    EXPECT_FALSE(Ended);
+    EXPECT_EQ(pf::Millisecs(), StartDeadline);
+
+    // A close request during the wait ends the program at once.
+    StartDeadline = pf::Millisecs() + 2500;
+    pf::ScriptAt(pf::FrameNumber(), pf::ScriptEvent{pf::ScriptEvent::Close});
+    WaitForDeadline();
+    EXPECT_TRUE(Ended);
+    EXPECT_LT(static_cast<int32_t>(pf::Millisecs() - StartDeadline), 0);
+    const std::vector<std::string> log = ReadLines(Path("Files/Debug.txt"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Play again, soon!!");
+}
+
+}  // namespace
