@@ -2,8 +2,9 @@
 // size (the game's usual sprite), fit in one 60 fps frame. Prints the count for upright
 // sprites and for turned ones, with the renderer in use, and where a frame's time goes:
 // the drawing calls, running them into the back buffer, and presenting.
-//   bench_sprites                        (software renderer with SDL_VIDEODRIVER=dummy)
-//   SDL_RENDER_DRIVER=opengl xvfb-run -a bench_sprites
+//   bench_sprites                        (window surface with SDL_VIDEODRIVER=dummy)
+//   xvfb-run -a bench_sprites            (window surface on llvmpipe, the GL renderer on a GPU)
+//   QV_PRESENT=texture xvfb-run -a bench_sprites   (the GL renderer in any case)
 // QV_DRAW_THREADS=n sets the number of drawing threads (default: the cores, at most 4).
 #include <algorithm>
 #include <chrono>

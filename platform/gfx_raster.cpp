@@ -650,7 +650,8 @@ int ThreadCount() {
 }
 
 // Helper threads that sleep until given a run of tasks. Start hands them the tasks and
-// returns; Finish has the caller take what is left and waits until all are done.
+// returns; Finish has the caller take what is left and waits until every task is done
+// (not for helpers that woke too late to find any).
 class Workers {
 public:
     ~Workers() {
@@ -670,39 +671,60 @@ public:
             const int n = ThreadCount();
             for (int i = 0; i < n; ++i) threads_.emplace_back([this] { Loop(); });
         }
-        job_ = std::move(fn);
-        tasks_ = tasks;
-        next_.store(0);
-        running_ = true;
+        job_ = std::move(fn);  // no helper reads it between runs
+        done_.store(0);
         {
             std::lock_guard<std::mutex> lk(m_);
-            busy_ = static_cast<int>(threads_.size());
             ++round_;
+            tasks_ = tasks;
+            next_.store(static_cast<uint64_t>(round_) << 32);
         }
+        running_ = true;
         wake_.notify_all();
     }
     void Finish() {
         if (!running_) return;
-        for (int i; (i = next_.fetch_add(1)) < tasks_;) job_(i);
+        Work(round_, tasks_);
         std::unique_lock<std::mutex> lk(m_);
-        idle_.wait(lk, [this] { return busy_ == 0; });
+        idle_.wait(lk, [this] { return done_.load() == tasks_; });
         running_ = false;
         job_ = nullptr;
     }
 
 private:
+    // The next task of that run, if any is left: the run number rides along with the
+    // task number, so a helper late for one run never takes a task of the next.
+    bool Take(uint32_t round, int tasks, int& i) {
+        uint64_t v = next_.load();
+        for (;;) {
+            if (static_cast<uint32_t>(v >> 32) != round || static_cast<int>(v & 0xFFFFFFFFu) >= tasks)
+                return false;
+            if (next_.compare_exchange_weak(v, v + 1)) {
+                i = static_cast<int>(v & 0xFFFFFFFFu);
+                return true;
+            }
+        }
+    }
+    void Work(uint32_t round, int tasks) {
+        for (int i; Take(round, tasks, i);) {
+            job_(i);
+            if (done_.fetch_add(1) + 1 == tasks) {
+                std::lock_guard<std::mutex> lk(m_);
+                idle_.notify_all();
+            }
+        }
+    }
     void Loop() {
-        uint64_t seen = 0;
+        uint32_t seen = 0;
         std::unique_lock<std::mutex> lk(m_);
         for (;;) {
             wake_.wait(lk, [&] { return stop_ || round_ != seen; });
             if (stop_) return;
             seen = round_;
+            const int tasks = tasks_;
             lk.unlock();
-            // job_ and tasks_ stay put until every helper has reported back.
-            for (int i; (i = next_.fetch_add(1)) < tasks_;) job_(i);
+            Work(seen, tasks);
             lk.lock();
-            if (--busy_ == 0) idle_.notify_all();
         }
     }
 
@@ -710,10 +732,10 @@ private:
     std::mutex m_;
     std::condition_variable wake_, idle_;
     std::function<void(int)> job_;
+    uint32_t round_ = 0;
     int tasks_ = 0;
-    std::atomic<int> next_{0};
-    uint64_t round_ = 0;
-    int busy_ = 0;
+    std::atomic<uint64_t> next_{0};  // run number << 32 | next task
+    std::atomic<int> done_{0};
     bool stop_ = false, started_ = false, running_ = false;
 };
 Workers gWorkers;
