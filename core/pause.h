@@ -1,5 +1,12 @@
-// The pause screen: Escape during a game. Runs its own frame loop inside the game's fps.
+// The pause screen: Escape during a game. It runs its own frame loop inside the game's
+// fps, over a darkened, breathing copy of the game frame, with the game's title scattered
+// across it, a parade of walkers and a menu of "Continue" and "Quit".
 #pragma once
 
 // Returns 1 to go on with the game, 99 to quit it.
 int PauseMe();
+// An earlier form of the same screen that nothing calls.
+int OldPauseMe();
+
+// The fixed seed of the scattered title texts.
+constexpr int PauseTitleSeed = 37171650;

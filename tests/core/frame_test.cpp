@@ -172,17 +172,20 @@ TEST_F(Frame, MouseStateKeepsThePreviousPositionAndCountsPresses) {
     pf::ScriptAt(f, pf::ScriptEvent{pf::ScriptEvent::MouseUpEv, 1});
     pf::ScriptAt(f, pf::ScriptEvent{pf::ScriptEvent::MouseDownEv, 1});
     pf::ScriptAt(f, pf::ScriptEvent{pf::ScriptEvent::MouseDownEv, 2});
+    // The panel reads the presses first in the frame; the frame's own reading comes after.
+    Option();
+    EXPECT_EQ(mh1, 2);
+    EXPECT_EQ(mh2, 1);
     fps(60, 0, 0);
     EXPECT_EQ(mx, 10);
     EXPECT_EQ(my, 20);
-    EXPECT_EQ(mh1, 2);
-    EXPECT_EQ(mh2, 1);
+    EXPECT_EQ(mh1, 0);
+    EXPECT_EQ(mh2, 0);
     pf::ScriptAt(pf::FrameNumber(), pf::ScriptEvent{pf::ScriptEvent::MouseMove, 0, 300, 400});
     fps(60, 0, 0);
     EXPECT_EQ(wx, 10);
     EXPECT_EQ(wy, 20);
     EXPECT_EQ(mx, 300);
-    EXPECT_EQ(mh1, 0);
 }
 
 TEST_F(Frame, F12ShowsTheDebugOverlay) {

@@ -141,6 +141,7 @@ void GameFixture::SetUp() {
     FramesPerSec = 0;
     DebugMode = 0;
     OptionScreen = 0;
+    optin = -428;  // closed and at rest
     InGame = 0;
     LChan = ChanSfx;
     MusicChannel = 0;
