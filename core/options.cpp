@@ -161,11 +161,12 @@ int OptionButton(int slot, int x, int y, int firstIcon, const std::string& l1,
     }
     SetSize(2);
     const int w = 38 + pf::TextWidth(first);
-    if (Mousein(x, y + optin, w, 32) == 0) {
-        drawimg(CommonIcons, x, y + optin, firstIcon + v, DrawMain);
-        return 0;
-    }
-    GlowImage(CommonIcons, x, y + optin, firstIcon + v, CommonIconsF, 1.1f, 0.8f);
+    const bool over = Mousein(x, y + optin, w, 32) == 1;
+    if (!over) drawimg(CommonIcons, x, y + optin, firstIcon + v, DrawMain);
+    else GlowImage(CommonIcons, x, y + optin, firstIcon + v, CommonIconsF, 1.1f, 0.8f);
+    // Every text of the panel stands at scale 1; only the icons are doubled.
+    SetSize(1);
+    if (!over) return 0;
     if (mh1 != 0) Options[static_cast<size_t>(slot)] = (v + 1) % k;
     return 1;
 }

@@ -18,6 +18,8 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 
+void (*PauseWaitHook)() = nullptr;
+
 namespace {
 constexpr int VkEscape = 27, VkSpace = 32, VkUp = 38, VkDown = 40;
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
@@ -32,6 +34,7 @@ int& Walker(int row, int field) { return counters[static_cast<size_t>(10 * row +
 // Waits, polling, while Escape is held; a close request ends the program instead.
 void WaitEscapeReleased() {
     while (!Ended && pf::KeyDown(VkEscape)) {
+        if (PauseWaitHook) PauseWaitHook();
         if (pf::CloseRequested()) {
             Finish();
             return;

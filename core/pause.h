@@ -8,5 +8,9 @@ int PauseMe();
 // An earlier form of the same screen that nothing calls.
 int OldPauseMe();
 
+// Called on every pass of the waits for Escape to be released (tests release it here: no
+// frame is shown while the pause waits, so frame-keyed input scripts cannot).
+extern void (*PauseWaitHook)();
+
 // The fixed seed of the scattered title texts.
 constexpr int PauseTitleSeed = 37171650;

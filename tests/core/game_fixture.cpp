@@ -133,6 +133,7 @@ void GameFixture::SetUp() {
     // The state a fresh run begins with.
     Options.fill(0);
     SetDefaultOptions();
+    CreateDrawBudgets();
     FirstRun = 0;
     ChangingRes = false;
     SkipDraw = 0;
