@@ -151,7 +151,7 @@ TEST_F(Frame, PointerIsDrawnWhenAskedOrWhileThePanelIsOpen) {
         OptionScreen = c.panel;
         std::vector<pf::DrawCall> pointer;
         for (const pf::DrawCall& d : Of(OneFrame(c.showCursor), pf::DrawCall::ImageCall))
-            if (d.image == 4242) pointer.push_back(d);
+            if (d.image == 4242 && d.frame == 63) pointer.push_back(d);  // the panel uses lower frames
         ASSERT_EQ(pointer.size(), c.drawn ? 1u : 0u) << c.showCursor << c.panel;
         if (!c.drawn) continue;
         EXPECT_EQ(pointer[0].frame, 63);
