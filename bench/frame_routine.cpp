@@ -1,6 +1,6 @@
 // What the frame routine itself costs per frame, apart from its sleep and the present:
 // the hot-key checks, the panel hook, the pointer, the mouse, the comments and the debug
-// overlay and the options panel, measured on the virtual clock (so the pacing wait costs nothing) with no window
+// overlay, measured on the virtual clock (so the pacing wait costs nothing) with no window
 // (so presenting costs nothing). Prints the mean per call with and without the overlay.
 //   bench_frame_routine
 #include <chrono>
@@ -10,7 +10,6 @@
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/frame.h"
-#include "core/options.h"
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "records/popups.h"
@@ -35,9 +34,5 @@ int main() {
     std::printf("fps(), plain:        %8.2f us per frame\n", PerFrameUs(3000));
     DebugMode = 1;
     std::printf("fps(), with overlay: %8.2f us per frame\n", PerFrameUs(3000));
-    DebugMode = 0;
-    OptionScreen = 1;
-    optin = 20;
-    std::printf("fps(), panel open:   %8.2f us per frame\n", PerFrameUs(3000));
     return 0;
 }

@@ -1,8 +1,10 @@
 // How many 64x64 sprites, each a plain layer plus an additive glow layer at 1.2 times its
 // size (the game's usual sprite), fit in one 60 fps frame. Prints the count for upright
-// sprites and for turned ones, with the renderer in use.
+// sprites and for turned ones, with the renderer in use, and where a frame's time goes:
+// the drawing calls, running them into the back buffer, and presenting.
 //   bench_sprites                        (software renderer with SDL_VIDEODRIVER=dummy)
 //   SDL_RENDER_DRIVER=opengl xvfb-run -a bench_sprites
+// QV_DRAW_THREADS=n sets the number of drawing threads (default: the cores, at most 4).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -40,9 +42,18 @@ struct Sprite {
     int r, g, b;
 };
 
-// Milliseconds for one frame of n sprites (median of a few frames).
-double FrameMs(Image plain, Image glow, const std::vector<Sprite>& all, int n, bool turned) {
-    std::vector<double> times;
+struct Times {
+    double draw = 0, raster = 0, present = 0;
+    double total() const { return draw + raster + present; }
+};
+
+double Ms(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// One frame of n sprites, split into its parts (medians of a few frames).
+Times Frame(Image plain, Image glow, const std::vector<Sprite>& all, int n, bool turned) {
+    std::vector<double> draw, raster, present, total;
     for (int rep = 0; rep < 15; ++rep) {
         const auto t0 = Clock::now();
         Cls();
@@ -59,23 +70,43 @@ double FrameMs(Image plain, Image glow, const std::vector<Sprite>& all, int n, b
             SetScale(1.2f, 1.2f);
             DrawImage(glow, s.x, s.y);
         }
+        const auto t1 = Clock::now();
+        (void)GrabPixmap(0, 0, 1, 1);  // every queued draw is in the back buffer now
+        const auto t2 = Clock::now();
         Flip();
-        (void)GrabPixmap(0, 0, 1, 1);  // waits until the renderer has really drawn
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        const auto t3 = Clock::now();
+        draw.push_back(Ms(t0, t1));
+        raster.push_back(Ms(t1, t2));
+        present.push_back(Ms(t2, t3));
+        total.push_back(Ms(t0, t3));
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    Times t;
+    t.draw = median(draw);
+    t.raster = median(raster);
+    t.present = median(present);
+    // Scale the parts to the median total, so that they add up.
+    const double sum = t.total(), med = median(total);
+    if (sum > 0) {
+        t.draw *= med / sum;
+        t.raster *= med / sum;
+        t.present *= med / sum;
+    }
+    return t;
 }
 
 int MostInBudget(Image plain, Image glow, const std::vector<Sprite>& all, bool turned) {
     int lo = 0, hi = 64;
-    while (FrameMs(plain, glow, all, hi, turned) <= kBudgetMs && hi < 1 << 20) {
+    while (Frame(plain, glow, all, hi, turned).total() <= kBudgetMs && hi < 1 << 20) {
         lo = hi;
         hi *= 2;
     }
     while (hi - lo > std::max(8, lo / 50)) {
         const int mid = (lo + hi) / 2;
-        (FrameMs(plain, glow, all, mid, turned) <= kBudgetMs ? lo : hi) = mid;
+        (Frame(plain, glow, all, mid, turned).total() <= kBudgetMs ? lo : hi) = mid;
     }
     return lo;
 }
@@ -105,13 +136,16 @@ int main() {
                        128 + static_cast<int>(next() % 128), 128 + static_cast<int>(next() % 128)});
 
     std::printf("renderer: %s, back buffer %dx%d\n", RendererName().c_str(), kW, kH);
-    const double base = FrameMs(plain, glow, all, 0, false);
-    std::printf("empty frame (clear, present, read-back): %.2f ms\n", base);
+    (void)Frame(plain, glow, all, 200, false);  // warm up
+    const Times base = Frame(plain, glow, all, 0, false);
+    std::printf("empty frame (clear, upload, present): %.2f ms\n", base.total());
     for (bool turned : {false, true}) {
         const int n = MostInBudget(plain, glow, all, turned);
-        const double per = n ? (FrameMs(plain, glow, all, n, turned) - base) * 1000.0 / n : 0.0;
-        std::printf("%s: %d sprites + glow in one 60 fps frame (%.1f us each)\n",
-                    turned ? "turned " : "upright", n, per);
+        const Times t = Frame(plain, glow, all, n, turned);
+        const double per = n ? (t.total() - base.total()) * 1000.0 / n : 0.0;
+        std::printf("%s: %d sprites + glow in one 60 fps frame (%.1f us each; draw calls %.2f ms, "
+                    "rasterising %.2f ms, present %.2f ms)\n",
+                    turned ? "turned " : "upright", n, per, t.draw, t.raster, t.present);
     }
     FreeImage(plain);
     FreeImage(glow);

@@ -42,3 +42,5 @@ int PlayKey(int control, int player);
 int GetKey();
 // The display name of an input code; joystick codes name the part only.
 std::string KeyName(int code);
+// How many key numbers have a name of their own.
+int KeyNameCount();

@@ -1,5 +1,6 @@
 #include "core/options.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/app.h"
@@ -9,8 +10,8 @@
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/mouse.h"
+#include "core/num.h"
 #include "core/settings.h"
-#include "core/shutdown.h"
 #include "core/text.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
@@ -19,138 +20,244 @@ int OptionScreen = 0;
 int optin = -300;
 
 namespace {
-constexpr int VkBackspace = 8, VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40;
+constexpr int VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40;
 
-void Colour(int r, int g, int b) { SetCol(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), 1); }
+constexpr int Slide = 32;
+constexpr int Hidden = -400;  // at or below this nothing of the panel shows
+
+// Icon frames of the common icon sheet.
+constexpr int IconKey = 3, IconHat = 8, IconAxis = 9, IconButton = 10;
+constexpr int IconTrackLeft = 21, IconTrackRight = 22, IconKnob = 23;
+
+// Arrow presses since the panel last looked; presses made while it was hidden (a game's
+// running about) are dropped when it appears, so they never step the display mode.
+struct Arrows {
+    int left = 0, up = 0, right = 0, down = 0;
+};
+bool shownLastFrame = false;
+
+Arrows ReadArrows() {
+    Arrows a;
+    a.left = pf::KeyHit(VkLeft);
+    a.up = pf::KeyHit(VkUp);
+    a.right = pf::KeyHit(VkRight);
+    a.down = pf::KeyHit(VkDown);
+    return a;
+}
+
+// The panel works with this frame's pointer; the frame routine's own mx, my (and so wx, wy,
+// a frame behind) are left as they were for it to move on after the panel.
+struct KeepPointer {
+    int x = mx, y = my;
+    ~KeepPointer() {
+        mx = x;
+        my = y;
+    }
+};
+
+void Rect(int x, int y, int w, int h) {
+    pf::DrawRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                 static_cast<float>(h));
+}
+
+void PanelFont() { pf::SetFont(Font[2]); }
 
 void StepMode(int by) {
-    if (MostResses < 1) return;
+    if (MostResses < 1) return;  // no mode listed: nothing to step through
     Options[OptRes] += by;
     if (Options[OptRes] > MostResses) Options[OptRes] = 1;
     if (Options[OptRes] < 1) Options[OptRes] = MostResses;
-    Options[OptWidth] = ResolutionW[static_cast<size_t>(Options[OptRes])];
-    Options[OptHeight] = ResolutionH[static_cast<size_t>(Options[OptRes])];
+    const auto r = static_cast<size_t>(std::clamp(Options[OptRes], 1, MostResses));
+    Options[OptWidth] = ResolutionW[r];
+    Options[OptHeight] = ResolutionH[r];
 }
 
-void DisplayControls() {
-    Colour(80, 255, 80);
-    OptionButton(OptFullscreen, 20, 30, 13, "Windowed", "Fullscreen");
-    const int over = OptionButton(OptWide, 20, 70, 11, "Resolution");
-    if (over == 1 || Mousein(20, optin + 70, 200, 70) == 1) {
-        if (pf::KeyHit(VkRight) > 0 || pf::KeyHit(VkUp) > 0 || mh1 != 0) StepMode(1);
-        if (pf::KeyHit(VkLeft) > 0 || pf::KeyHit(VkDown) > 0 || mh2 != 0) StepMode(-1);
-    }
-    Colour(80, 255, 80);
-    Text(20, optin + 108, std::to_string(Options[OptWidth]) + "x" + std::to_string(Options[OptHeight]));
-    const int h = Options[OptHeight];
-    if (h < 900) {
-        Colour(255, 180, 80);
-        Text(80, optin + 128, "Small (Bit blurry)");
-    } else if (h <= 960) {
-        Colour(255, 255, 80);
-        Text(80, optin + 128, "Native (Crisp, Clear)");
+void LeftColumn(const Arrows& arrows) {
+    SetCol(80, 255, 80, 1);
+    Text(20, optin + 4, "Graphics");
+    if (InGame != 0) {
+        SetCol(255, 180, 80, 1);
+        Text(10, optin + 50, "No res-change ingame.");
+        SetCol(255, 255, 80, 1);
+        Text(10, optin + 70, "Too lazy to fix!");
     } else {
-        Colour(180, 255, 80);
-        Text(80, optin + 128, "Bigger! (High-Definition!)");
+        SetCol(80, 255, 80, 1);
+        OptionButton(OptFullscreen, 20, 30, 13, "Windowed", "Fullscreen");
+        SetCol(80, 255, 80, 1);
+        const int over = OptionButton(OptWide, 20, 70, 11, "Resolution");
+        if (over == 1 || Mousein(20, optin + 70, 200, 70) == 1) {
+            if (arrows.right > 0 || arrows.up > 0 || mh1 != 0) StepMode(1);
+            if (arrows.left > 0 || arrows.down > 0 || mh2 != 0) StepMode(-1);
+        }
+        SetSize(1);  // the buttons leave their icons' scale
+        SetCol(80, 255, 80, 1);
+        Text(20, optin + 108,
+             std::to_string(Options[OptWidth]) + "x" + std::to_string(Options[OptHeight]));
+        const int h = Options[OptHeight];
+        if (h < 900) {
+            SetCol(255, 180, 80, 1);
+            Text(80, optin + 128, "Small (Bit blurry)");
+        } else if (h <= 960) {
+            SetCol(255, 255, 80, 1);
+            Text(80, optin + 128, "Native (Crisp, Clear)");
+        } else {
+            SetCol(180, 255, 80, 1);
+            Text(80, optin + 128, "Bigger! (High-Definition!)");
+        }
     }
+    SetCol(80, 255, 80, 1);
+    OptionButton(OptSlow, 20, InGame != 0 ? 128 : 146, 18, "Draw all Frames|Decent System",
+                 "Frameskip|Slow System");
 }
 
+// Apply hands the display settings to ChangeRes, which reopens the display and reloads
+// every asset, the score file included; that is only offered outside a game.
 void ApplyButton() {
+    if (InGame != 0) return;
     SetSize(1);
     SetCol(0, 120, 0, 0.5f);
-    const int w = pf::TextWidth("Apply") + 4, h = pf::TextHeight("Apply") + 4;
+    const int w = pf::TextWidth("Apply") + 4;
+    const int h = pf::TextHeight("Apply") + 4;
     if (Mousein(18, optin + 358, w, h) == 1) {
-        pf::DrawRect(18, static_cast<float>(optin + 358), static_cast<float>(w), static_cast<float>(h));
+        Rect(18, optin + 358, w, h);
         if (mh1 != 0) {
             mh1 = 0;
             OptionScreen = 0;
             SaveIni();
             ChangeRes();
-            if (Ended) return;
-            pf::SetFont(Font[2]);
+            PanelFont();
+            ResetDraw();
         }
     }
-    Colour(80, 255, 80);
+    SetCol(80, 255, 80, 1);
     Text(20, optin + 360, "Apply");
 }
 
-void BindingSet(int n) {
-    const int ax = n <= 2 ? 250 : 650;
-    const int ay = optin + (n % 2 == 1 ? 10 : 160);
-    const int base = (n - 1) * KeySet;
-    struct Spot {
+void BindingSets() {
+    struct Place {
         int control, dx, dy, r, g, b;
     };
-    static const Spot kSpots[8] = {
-        {CtlUp, 50, 0, 80, 255, 80},        {CtlLeft, 0, 50, 80, 255, 80},
-        {CtlRight, 100, 50, 80, 255, 80},   {CtlDown, 50, 50, 80, 255, 80},
-        {CtlButton4, 190, 0, 255, 255, 80}, {CtlButton3, 155, 30, 80, 80, 255},
-        {CtlButton2, 225, 30, 255, 80, 80}, {CtlButton1, 190, 60, 80, 255, 80},
+    static const Place kPlaces[] = {
+        {CtlUp, 50, 0, 80, 255, 80},          {CtlLeft, 0, 50, 80, 255, 80},
+        {CtlRight, 100, 50, 80, 255, 80},     {CtlDown, 50, 50, 80, 255, 80},
+        {CtlButton4, 190, 0, 255, 255, 80},   {CtlButton3, 155, 30, 80, 80, 255},
+        {CtlButton2, 225, 30, 255, 80, 80},   {CtlButton1, 190, 60, 80, 255, 80},
     };
-    for (const Spot& s : kSpots) {
-        SetCol(static_cast<float>(s.r), static_cast<float>(s.g), static_cast<float>(s.b));
-        ControlButton(base + s.control, ax + s.dx, ay + s.dy);
-    }
-}
-
-void StickNames(int rx) {
-    for (int n = 1; n <= StickCount; ++n) {
-        const int y = optin + 330 + 15 * (n - 1);
-        if (pf::JoyDown(0, n - 1)) Colour(255, 255, 80);
-        else Colour(80, 255, 80);
-        if (StickOn[static_cast<size_t>(n)] == 0) pf::SetAlpha(0.2f);
-        const std::string& name = Stick[static_cast<size_t>(n)];
-        if (Mousein(rx, y, pf::TextWidth(name), 14) == 1 && mh1 != 0) {
-            mh1 = 0;
-            StickOn[static_cast<size_t>(n)] = 1 - StickOn[static_cast<size_t>(n)];
+    static const int kAnchorX[4] = {250, 250, 650, 650};
+    static const int kAnchorY[4] = {10, 160, 10, 160};
+    const int sets = std::clamp(AvailablePlayers, 0, 4);
+    for (int n = 1; n <= sets; ++n) {
+        const int ax = kAnchorX[n - 1];
+        const int ay = optin + kAnchorY[n - 1];
+        for (const Place& p : kPlaces) {
+            SetCol(static_cast<float>(p.r), static_cast<float>(p.g), static_cast<float>(p.b));
+            ControlButton((n - 1) * KeySet + p.control, ax + p.dx, ay + p.dy);
         }
-        Text(rx, y, name);
     }
 }
 
 void RightColumn() {
     const int rx = JScrw - 280;
-    Colour(80, 255, 80);
+    SetCol(80, 255, 80, 1);
     OptionButton(OptDriver, rx, 20, 24, "AUDIO");
-    Colour(255, 180, 180);
+    SetSize(1);
+    SetCol(255, 180, 180, 1);
     Text(rx, optin + 50, "Changes require a Restart");
-    Options[OptMaster] = SnapVolume(OptionSlider(Options[OptMaster], rx, optin + 70, "Master Volume"));
-    Options[OptSound] = SnapVolume(OptionSlider(Options[OptSound], rx, optin + 120, "Sounds"));
-    Options[OptMusic] = SnapVolume(OptionSlider(Options[OptMusic], rx, optin + 170, "Music"));
-    Options[OptGlow] = SnapVolume(OptionSlider(Options[OptGlow], rx, optin + 220, "Glowyness"));
+    Options[OptMaster] = SnapSlider(OptionSlider(Options[OptMaster], rx, optin + 70, "Master Volume"));
+    Options[OptSound] = SnapSlider(OptionSlider(Options[OptSound], rx, optin + 120, "Sounds"));
+    Options[OptMusic] = SnapSlider(OptionSlider(Options[OptMusic], rx, optin + 170, "Music"));
+    Options[OptGlow] = SnapSlider(OptionSlider(Options[OptGlow], rx, optin + 220, "Glowyness"));
     SetCol(100, 255, 100);
     OptionButton(OptRun, JScrw / 2, 270, 18, "Button 3 = Run", "Button 1 = Run and Throw",
                  "There is no Run!");
-    StickNames(rx);
+    SetSize(1);
+    const int sticks = std::clamp(StickCount, 0, 4);
+    for (int n = 1; n <= sticks; ++n) {
+        const auto e = static_cast<size_t>(n);
+        const int y = optin + 330 + 15 * (n - 1);
+        if (pf::JoyDown(0, n - 1))
+            SetCol(255, 255, 80, 1);
+        else
+            SetCol(80, 255, 80, 1);
+        if (StickOn[e] == 0) pf::SetAlpha(0.2f);
+        if (Mousein(rx, y, pf::TextWidth(Stick[e]), 14) == 1 && mh1 != 0) {
+            mh1 = 0;
+            StickOn[e] = 1 - StickOn[e];
+        }
+        Text(rx, y, Stick[e]);
+    }
 }
 }  // namespace
 
-int SnapVolume(int v) {
-    if (v < 6) return 0;
-    if (v > 94) return 100;
-    return v;
+int SnapSlider(int value) {
+    if (value < 6) return 0;
+    if (value > 94) return 100;
+    return value;
 }
 
-int OptionButton(int slot, int x, int y, int firstIcon, const std::string& l1,
-                 const std::string& l2, const std::string& l3, const std::string& l4,
-                 const std::string& l5, const std::string& l6) {
-    std::array<std::string, 7> label{"", l1, l2, l3, l4, l5, l6};
-    if (label[1] == "AUDIO" && !AuxDrivers.empty()) {
-        for (int i = 1; i <= 6; ++i) {
-            const size_t d = static_cast<size_t>(i - 1);
-            label[static_cast<size_t>(i)] = d < AuxDrivers.size() ? AuxDrivers[d] : "";
-        }
-        label[1] = "Audio Driver|" + label[1];
+int Option() {
+    const KeepPointer kept;
+    // 1. The mouse, every frame, open or not.
+    mh1 = pf::MouseHit(1);
+    mh2 = pf::MouseHit(2);
+    mx = pf::MouseX();
+    my = pf::MouseY();
+    // 2. Slide.
+    if (OptionScreen == 1 && optin < 0) optin += Slide;
+    if (OptionScreen == 0 && optin > Hidden) optin -= Slide;
+    // 3. Hidden: nothing drawn, nothing else read.
+    if (optin <= Hidden) {
+        shownLastFrame = false;
+        return 0;
     }
-    const int v = Options[static_cast<size_t>(slot)];
+    if (!shownLastFrame) ReadArrows();  // drop presses made while hidden
+    shownLastFrame = true;
+    const Arrows arrows = ReadArrows();
+    // 4. The band.
+    PanelFont();
+    ResetDraw();
+    Blend(2);
+    SetCol(40, 40, 40, 0.8f);
+    Rect(0, 0, JScrw, optin + 400);
+    Blend(1);
+    SetCol(80, 80, 80, 0.4f);
+    Rect(0, 0, JScrw, optin + 398);
+    SetCol(180, 255, 180, 1);
+    Rect(0, optin + 398, JScrw, 2);
+    // 5. The panel's icons never fall to the frame's sprite budgets.
+    DrawCount[DrawMain] = 0;
+    DrawCount[DrawGlow] = 0;
+    // 6.
+    LeftColumn(arrows);
+    ApplyButton();
+    BindingSets();
+    RightColumn();
+    return 0;
+}
+
+int OptionButton(int slot, int x, int y, int firstIcon, const std::string& label1,
+                 const std::string& label2, const std::string& label3,
+                 const std::string& label4, const std::string& label5,
+                 const std::string& label6) {
+    std::array<std::string, 6> labels{label1, label2, label3, label4, label5, label6};
+    // 1. The audio drivers by name, at most six.
+    if (label1 == "AUDIO" && !AuxDrivers.empty()) {
+        labels.fill("");
+        for (size_t i = 0; i < AuxDrivers.size() && i < labels.size(); ++i)
+            labels[i] = "Audio Driver|" + AuxDrivers[i];
+    }
+    // 2. The value, the number of states and the label shown.
+    const size_t s = static_cast<size_t>(std::clamp(slot, 0, static_cast<int>(Options.size()) - 1));
+    const int v = Options[s];
     int k = 1;
     for (int i = 2; i <= 6; ++i)
-        if (!label[static_cast<size_t>(i)].empty()) k = i;
+        if (!labels[static_cast<size_t>(i - 1)].empty()) k = i;
     const std::string& shown =
-        (v >= 1 && v <= 5 && !label[static_cast<size_t>(v + 1)].empty()) ? label[static_cast<size_t>(v + 1)]
-                                                                         : label[1];
+        (v >= 1 && v <= 5 && !labels[static_cast<size_t>(v)].empty()) ? labels[static_cast<size_t>(v)]
+                                                                     : labels[0];
+    // 3. The label, one line or two.
     SetSize(1);
-    pf::SetFont(Font[2]);
+    PanelFont();
     std::string first = shown;
     if (Instr(shown, "|") > 0) {
         first = SplitText(shown, "|", 1);
@@ -159,26 +266,33 @@ int OptionButton(int slot, int x, int y, int firstIcon, const std::string& l1,
     } else {
         Text(x + 38, y + optin + 16, shown, 0, 1);
     }
+    // 4. The box.
     SetSize(2);
-    const int w = 38 + pf::TextWidth(first);
-    const bool over = Mousein(x, y + optin, w, 32) == 1;
-    if (!over) drawimg(CommonIcons, x, y + optin, firstIcon + v, DrawMain);
-    else GlowImage(CommonIcons, x, y + optin, firstIcon + v, CommonIconsF, 1.1f, 0.8f);
-    // Every text of the panel stands at scale 1; only the icons are doubled.
-    SetSize(1);
-    if (!over) return 0;
-    if (mh1 != 0) Options[static_cast<size_t>(slot)] = (v + 1) % k;
+    const int boxW = 38 + pf::TextWidth(first);
+    const int icon = firstIcon + v;
+    // 5. and 6.
+    if (Mousein(x, y + optin, boxW, 32) == 0) {
+        drawimg(CommonIcons, x, y + optin, icon, DrawMain);
+        return 0;
+    }
+    GlowImage(CommonIcons, x, y + optin, icon, CommonIconsF, 1.1f, 0.8f);
+    if (mh1 != 0) {
+        // A hand-edited value below 0 comes back into range as well.
+        int next = (v + 1) % k;
+        if (next < 0) next += k;
+        Options[s] = next;
+    }
     return 1;
 }
 
 int OptionSlider(int value, int x, int y, const std::string& label) {
     SetCol(80, 255, 80);
     SetSize(3.1f, 1.5f);
-    drawimg(CommonIcons, x - 2, y, 21, DrawMain);
-    drawimg(CommonIcons, x + 48, y, 22, DrawMain);
+    drawimg(CommonIcons, x - 2, y, IconTrackLeft, DrawMain);
+    drawimg(CommonIcons, x + 48, y, IconTrackRight, DrawMain);
     SetCol(255, 80, 80);
     SetSize(1, 1.5f);
-    drawimg(CommonIcons, x + value - 9, y, 23, DrawMain);
+    drawimg(CommonIcons, x + value - 9, y, IconKnob, DrawMain);
     SetCol(80, 180, 255);
     if (Mousein(x - 2, y - 4, 100, 24) == 1 && pf::MouseDown(1)) value = mx - (x - 2);
     SetSize(1, 1);
@@ -187,85 +301,46 @@ int OptionSlider(int value, int x, int y, const std::string& label) {
 }
 
 int ControlButton(int slot, int x, int y) {
-    int& bound = KeyV[static_cast<size_t>(slot)];
-    const int b = bound;
+    if (slot < 0 || slot >= static_cast<int>(KeyV.size())) return 0;
+    const auto s = static_cast<size_t>(slot);
+    // 1.
+    const int b = KeyV[s];
     float glow = 0;
+    // 2. Learn while the pointer rests here on the fully open panel.
     if (Mousein(x, y, 48, 48) == 1 && optin >= 0) {
         glow = 1;
         const int c = GetKey();
-        if (c > VkBackspace) bound = c;
-        if (c == VkBackspace) bound = 0;
+        if (c > 8) KeyV[s] = c;
+        if (c == 8) KeyV[s] = 0;
     }
-    if (key(bound) == 1) glow = 1;
-
+    // 3.
+    if (key(KeyV[s]) == 1) glow = 1;
+    // 4. Icon and caption by the binding as it stood.
     int icon = -1;
-    bool corner = false;  // the stick's axis and hat names sit on the top-left corner
+    bool atCorner = false;
     if (b == 0 || (b >= 9 && b <= 254)) {
-        icon = 3;
+        icon = IconKey;
     } else if (b >= 300) {
-        const int p = b % 50;
-        if (p <= 11) {
-            icon = 9;
-            corner = true;
-        } else if (p >= 20 && p <= 29) {
-            icon = 8;
-            corner = true;
-        } else if (p >= 30) {
-            icon = 10;
+        const int part = b % 50;
+        if (part <= 11) {
+            icon = IconAxis;
+            atCorner = true;
+        } else if (part >= 20 && part <= 29) {
+            icon = IconHat;
+            atCorner = true;
+        } else if (part >= 30) {
+            icon = IconButton;
         }
     }
+    // A value no branch draws leaves the box empty; it still learns.
     if (icon < 0) return 0;
     SetSize(3);
     GlowImg(CommonIcons, x, y, icon, CommonIconsF, 1.1f, glow);
     SetSize(1);
-    const std::string text = b == 0 ? "?!" : KeyName(bound);
-    if (corner) Text(x, y, text, 1, 1);
-    else Text(x + 24, y + 24, text, 1, 1);
-    return 0;
-}
-
-int Option() {
-    mh1 = pf::MouseHit(1);
-    mh2 = pf::MouseHit(2);
-    mx = pf::MouseX();
-    my = pf::MouseY();
-    if (OptionScreen == 1 && optin < 0) optin += 32;
-    if (OptionScreen == 0 && optin > -400) optin -= 32;
-    if (optin <= -400) return 0;
-
-    pf::SetFont(Font[2]);
-    ResetDraw();
-    const float w = static_cast<float>(JScrw);
-    Blend(2);
-    SetCol(40, 40, 40, 0.8f);
-    pf::DrawRect(0, 0, w, static_cast<float>(optin + 400));
-    Blend(1);
-    SetCol(80, 80, 80, 0.4f);
-    pf::DrawRect(0, 0, w, static_cast<float>(optin + 398));
-    SetCol(180, 255, 180, 1);
-    pf::DrawRect(0, static_cast<float>(optin + 398), w, 2);
-    DrawCount[DrawMain] = 0;
-    DrawCount[DrawGlow] = 0;
-
-    Colour(80, 255, 80);
-    Text(20, optin + 4, "Graphics");
-    if (InGame != 0) {
-        // Display modes change on the title only.
-        Colour(255, 180, 80);
-        Text(10, optin + 50, "No res-change ingame.");
-        Colour(255, 255, 80);
-        Text(10, optin + 70, "Too lazy to fix!");
-    } else {
-        DisplayControls();
-    }
-    Colour(80, 255, 80);
-    OptionButton(OptSlow, 20, InGame != 0 ? 128 : 146, 18, "Draw all Frames|Decent System",
-                 "Frameskip|Slow System");
-    if (InGame == 0) {
-        ApplyButton();
-        if (Ended) return 0;
-    }
-    for (int n = 1; n <= AvailablePlayers && n <= 4; ++n) BindingSet(n);
-    RightColumn();
+    const std::string caption = b == 0 ? "?!" : KeyName(KeyV[s]);
+    if (atCorner)
+        Text(x, y, caption, 1, 1);
+    else
+        Text(x + 24, y + 24, caption, 1, 1);
     return 0;
 }

@@ -1,9 +1,14 @@
-// Display, images, drawing state and back-buffer grabs over the SDL2 renderer.
+// Display, images, drawing state and back-buffer grabs.
 //
-// Everything is drawn into a target texture of the virtual size; Flip stretches it onto
-// the whole window and leaves its pixels alone, so the next frame may draw over them.
+// SDL owns the window, and presenting; the drawing itself is our own. Every draw is
+// queued for the CPU rasteriser (gfx_raster.cpp), which runs the queue into a back buffer
+// of the virtual size when its pixels are needed. Flip uploads that buffer into one
+// streaming texture and has SDL stretch it onto the whole window. On a machine with no
+// GPU (the usual case for us: OpenGL on a software rasteriser) one draw call per sprite
+// costs far more than the sprite's pixels; a single upload per frame does not. The back
+// buffer keeps its pixels across Flip, so the next frame may draw over them.
 // The window and renderer are made once and kept to the end of the run: closing the
-// display hides the window, and reopening it in another mode keeps every texture alive.
+// display hides the window, and reopening it in another mode keeps every image alive.
 #include <SDL.h>
 
 #include <algorithm>
@@ -18,7 +23,6 @@
 namespace pf {
 namespace gfxi {
 
-SDL_Renderer* gRen = nullptr;
 bool gOpen = false;
 DrawState gState;
 bool gRecording = false;
@@ -30,7 +34,8 @@ using namespace gfxi;
 namespace {
 
 SDL_Window* gWin = nullptr;
-SDL_Texture* gTarget = nullptr;
+SDL_Renderer* gRen = nullptr;
+SDL_Texture* gScreen = nullptr;  // the back buffer's copy that SDL presents
 bool gSoftware = false;  // renderer without vsync control
 int gDispW = 0, gDispH = 0, gHz = 60;
 int gVirtW = 0, gVirtH = 0;  // 0 until set: follows the display size
@@ -49,125 +54,52 @@ std::vector<DrawCall> gDraws;
 std::vector<ImageRec> gImages(1);  // slot 0 is never used
 std::vector<int> gFreeSlots;
 
-constexpr int kMaxPage = 8192;  // atlas page size limit
+constexpr int kMaxFrame = 8190;  // frame side limit (bordered rows fit 16-bit spans)
 
 bool EnsureVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-SDL_BlendMode SdlBlend(BlendMode m) {
-    switch (m) {
-        case BlendMode::Solid: return SDL_BLENDMODE_NONE;
-        case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
-        case BlendMode::Shade: return SDL_BLENDMODE_MUL;
-        case BlendMode::Light: return SDL_BLENDMODE_ADD;
-    }
-    return SDL_BLENDMODE_BLEND;
-}
-
-uint8_t AlphaByte() {
-    // Solid copies and Shade multiplies; neither reads the alpha.
-    if (gState.blend == BlendMode::Solid || gState.blend == BlendMode::Shade) return 255;
-    return static_cast<uint8_t>(std::lround(gState.alpha * 255.0f));
-}
-
-void UploadPages(ImageRec& im) {
-    if (!gRen) return;
-    for (size_t p = 0; p < im.pages.size(); ++p) {
-        if (im.pages[p] || im.pending[p].empty()) continue;
-        SDL_Texture* t = SDL_CreateTexture(gRen, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, im.pageW[p], im.pageH[p]);
-        if (!t) continue;
-        SDL_UpdateTexture(t, nullptr, im.pending[p].data(), im.pageW[p] * 4);
-        SDL_SetTextureScaleMode(t, (im.flags & ImgFiltered) ? SDL_ScaleModeLinear
-                                                            : SDL_ScaleModeNearest);
-        im.pages[p] = t;
-        std::vector<uint32_t>().swap(im.pending[p]);
-    }
-}
-
-bool EnsureTarget() {
-    if (!gRen) return false;
-    int w = gVirtW, h = gVirtH;
-    if (gTarget) {
+// The back buffer at the virtual size (a new, black one when the size changed) and the
+// texture it is presented through.
+bool EnsureBackBuffer() {
+    if (!gRen || gVirtW <= 0 || gVirtH <= 0) return false;
+    if (BackWidth() != gVirtW || BackHeight() != gVirtH) ResizeBackBuffer(gVirtW, gVirtH);
+    if (gScreen) {
         int tw = 0, th = 0;
-        SDL_QueryTexture(gTarget, nullptr, nullptr, &tw, &th);
-        if (tw == w && th == h) return true;
-        SDL_SetRenderTarget(gRen, nullptr);
-        SDL_DestroyTexture(gTarget);
-        gTarget = nullptr;
+        SDL_QueryTexture(gScreen, nullptr, nullptr, &tw, &th);
+        if (tw == gVirtW && th == gVirtH) return true;
+        SDL_DestroyTexture(gScreen);
+        gScreen = nullptr;
     }
-    gTarget = SDL_CreateTexture(gRen, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!gTarget) return false;
-    SDL_SetTextureBlendMode(gTarget, SDL_BLENDMODE_NONE);
-    // A stretched back buffer looks smoother filtered; at 1:1 it makes no difference.
-    SDL_SetTextureScaleMode(gTarget, SDL_ScaleModeLinear);
-    if (SDL_SetRenderTarget(gRen, gTarget) != 0) return false;
-    SDL_SetRenderDrawBlendMode(gRen, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(gRen, 0, 0, 0, 255);
-    SDL_RenderClear(gRen);
+    // RGBA bytes: our layout, and the one a software OpenGL takes without converting.
+    gScreen = SDL_CreateTexture(gRen, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                gVirtW, gVirtH);
+    if (!gScreen) return false;
+    SDL_SetTextureBlendMode(gScreen, SDL_BLENDMODE_NONE);
+    TakeDirty();
+    SDL_UpdateTexture(gScreen, nullptr, BackBuffer(), gVirtW * 4);
     return true;
 }
 
-// Colour and blend for untextured draws.
-void ApplyDrawState() {
-    SDL_SetRenderDrawBlendMode(gRen, SdlBlend(gState.blend));
-    SDL_SetRenderDrawColor(gRen, static_cast<uint8_t>(gState.r), static_cast<uint8_t>(gState.g),
-                           static_cast<uint8_t>(gState.b), AlphaByte());
-}
-
-// Maps a local point (already relative to the pivot) through scale and rotation.
-struct Xform {
-    float c = 1, s = 0, sx = 1, sy = 1, px = 0, py = 0;
-    SDL_FPoint Map(float u, float v) const {
-        const float a = u * sx, b = v * sy;
-        return {px + a * c - b * s, py + a * s + b * c};
-    }
-};
-Xform CurrentXform(float px, float py) {
-    Xform x;
+// The drawing state's scale and rotation about (px, py), applied to local (u, v).
+Affine StateAffine(double px, double py) {
     const double rad = gState.rot * (M_PI / 180.0);
-    x.c = static_cast<float>(std::cos(rad));
-    x.s = static_cast<float>(std::sin(rad));
-    x.sx = gState.sx;
-    x.sy = gState.sy;
-    x.px = px;
-    x.py = py;
-    return x;
-}
-
-void FillPolygon(const SDL_FPoint* pts, int n) {
-    // A convex fan as a triangle list.
-    const SDL_Color col = StateColor();
-    SDL_Vertex v[130];
-    int idx[3 * 128];
-    n = std::min(n, 129);
-    for (int i = 0; i < n; ++i) v[i] = SDL_Vertex{pts[i], col, {0, 0}};
-    int k = 0;
-    for (int i = 1; i + 1 < n; ++i) {
-        idx[k++] = 0;
-        idx[k++] = i;
-        idx[k++] = i + 1;
-    }
-    SDL_RenderGeometry(gRen, nullptr, v, n, idx, k);
+    const double c = std::cos(rad), s = std::sin(rad);
+    Affine a;
+    a.tx = px;
+    a.ty = py;
+    a.m00 = c * gState.sx;
+    a.m01 = -s * gState.sy;
+    a.m10 = s * gState.sx;
+    a.m11 = c * gState.sy;
+    return a;
 }
 
 }  // namespace
 
 namespace gfxi {
-
-void ApplyTextureState(SDL_Texture* t) {
-    SDL_SetTextureBlendMode(t, SdlBlend(gState.blend));
-    SDL_SetTextureColorMod(t, static_cast<uint8_t>(gState.r), static_cast<uint8_t>(gState.g),
-                           static_cast<uint8_t>(gState.b));
-    SDL_SetTextureAlphaMod(t, AlphaByte());
-}
-
-SDL_Color StateColor() {
-    return SDL_Color{static_cast<uint8_t>(gState.r), static_cast<uint8_t>(gState.g),
-                     static_cast<uint8_t>(gState.b), AlphaByte()};
-}
 
 void Record(DrawCall::Kind kind, float x, float y, float w, float h, int image, int frame,
             const std::string* text) {
@@ -201,6 +133,7 @@ ImageRec* FindImage(Image img) {
     return &im;
 }
 
+
 }  // namespace gfxi
 
 // ---- display -------------------------------------------------------------------------
@@ -232,27 +165,24 @@ bool ModeExists(int w, int h, int depth) {
 bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen) {
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
     if (!EnsureVideo()) return false;
+    FlushDraws();
     gOpen = false;
     if (!gWin) {
         gWin = SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                 h, SDL_WINDOW_HIDDEN);
         if (!gWin) return false;
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         const char* env = SDL_getenv("SDL_RENDER_DRIVER");
         if (!gPreferred.empty() && !(env && *env)) {
             for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n && !gRen; ++i) {
                 SDL_RendererInfo info;
                 if (SDL_GetRenderDriverInfo(i, &info) == 0 && gPreferred == info.name)
-                    gRen = SDL_CreateRenderer(gWin, i, SDL_RENDERER_TARGETTEXTURE);
+                    gRen = SDL_CreateRenderer(gWin, i, 0);
             }
         }
-        if (!gRen)
-            gRen = SDL_CreateRenderer(gWin, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!gRen) gRen = SDL_CreateRenderer(gWin, -1, SDL_RENDERER_ACCELERATED);
         if (!gRen) {
-            // No accelerated driver (dummy video, no GL): draw in software.
-            gRen = SDL_CreateRenderer(gWin, -1,
-                                      SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+            // No accelerated driver (dummy video, no GL): present in software.
+            gRen = SDL_CreateRenderer(gWin, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!gRen) {
             SDL_DestroyWindow(gWin);
@@ -263,8 +193,6 @@ bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen) {
         gSoftware = SDL_GetRendererInfo(gRen, &info) != 0 ||
                     (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         SDL_RenderSetVSync(gRen, 0);
-        for (ImageRec& im : gImages)
-            if (im.used) UploadPages(im);
     } else {
         SDL_SetWindowFullscreen(gWin, 0);
         SDL_SetWindowSize(gWin, w, h);
@@ -291,7 +219,7 @@ bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen) {
         gVirtW = w;
         gVirtH = h;
     }
-    if (!EnsureTarget()) return false;
+    if (!EnsureBackBuffer()) return false;
     gOpen = true;
     gLastPresent = Millisecs();
     return true;
@@ -301,6 +229,7 @@ void PreferRenderDriver(const std::string& name) { gPreferred = name; }
 
 void CloseDisplay() {
     if (!gWin) return;
+    FlushDraws();
     if (gOpen) SDL_SetWindowFullscreen(gWin, 0);
     SDL_HideWindow(gWin);
     gOpen = false;
@@ -332,16 +261,25 @@ void SetVirtualResolution(int w, int h) {
     gVirtW = w;
     gVirtH = h;
     gVirtSet = true;
-    if (gRen && gWin) EnsureTarget();
+    if (gRen && gWin) EnsureBackBuffer();
 }
 
 int VirtualWidth() { return gVirtW; }
 int VirtualHeight() { return gVirtH; }
 
 void Flip(bool paced) {
-    if (gOpen && gTarget) {
-        SDL_SetRenderTarget(gRen, nullptr);
-        SDL_RenderCopy(gRen, gTarget, nullptr, nullptr);
+    if (gOpen && gScreen) {
+        FlushDraws();
+        if (TakeDirty()) SDL_UpdateTexture(gScreen, nullptr, BackBuffer(), BackWidth() * 4);
+        // A stretched back buffer looks smoother filtered; at 1:1 filtering only costs.
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(gRen, &ow, &oh);
+        const SDL_ScaleMode want = ow == BackWidth() && oh == BackHeight() ? SDL_ScaleModeNearest
+                                                                           : SDL_ScaleModeLinear;
+        SDL_ScaleMode have = SDL_ScaleModeNearest;
+        if (SDL_GetTextureScaleMode(gScreen, &have) != 0 || have != want)
+            SDL_SetTextureScaleMode(gScreen, want);
+        SDL_RenderCopy(gRen, gScreen, nullptr, nullptr);
         if (paced) {
             if (!gSoftware && !VirtualClock()) {
                 SDL_RenderSetVSync(gRen, 1);
@@ -358,7 +296,6 @@ void Flip(bool paced) {
             SDL_RenderPresent(gRen);
         }
         gLastPresent = Millisecs();
-        SDL_SetRenderTarget(gRen, gTarget);
     }
     const int frame = ++gFrameNumber;
     if (gOnFlip) gOnFlip(frame);
@@ -373,24 +310,24 @@ void SetClearColor(int r, int g, int b) {
 void Cls() {
     if (gRecording) Record(DrawCall::ClsCall, 0, 0);
     if (!gOpen) return;
-    SDL_SetRenderDrawBlendMode(gRen, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(gRen, static_cast<uint8_t>(gClearR), static_cast<uint8_t>(gClearG),
-                           static_cast<uint8_t>(gClearB), 255);
-    SDL_RenderClear(gRen);
+    QueueClear(RGBA(gClearR, gClearG, gClearB, 255));
 }
 
 // ---- images --------------------------------------------------------------------------
 
 namespace {
 
+struct Origin {
+    int x, y;
+};
+
 // Builds an image from frames of fw x fh read out of an RGBA pixel buffer of width srcW;
 // frame i has its top-left corner at origins[i].
-Image BuildImage(const uint32_t* src, int srcW, const std::vector<SDL_Point>& origins, int fw,
+Image BuildImage(const uint32_t* src, int srcW, const std::vector<Origin>& origins, int fw,
                  int fh, int flags) {
     const int frames = static_cast<int>(origins.size());
-    if (frames <= 0 || fw <= 0 || fh <= 0) return 0;
+    if (frames <= 0 || fw <= 0 || fh <= 0 || fw > kMaxFrame || fh > kMaxFrame) return 0;
     const int cw = fw + 2, ch = fh + 2;
-    if (cw > kMaxPage || ch > kMaxPage) return 0;
 
     size_t idx;
     if (!gFreeSlots.empty()) {
@@ -414,16 +351,12 @@ Image BuildImage(const uint32_t* src, int srcW, const std::vector<SDL_Point>& or
         im.hx = fw * 0.5f;
         im.hy = fh * 0.5f;
     }
-    const int maxCols = kMaxPage / cw;
-    im.cols = std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(frames)))), 1,
-                         maxCols);
-    const int rowsPerPage = kMaxPage / ch;
-    im.perPage = im.cols * rowsPerPage;
-    const int pages = (frames + im.perPage - 1) / im.perPage;
-    im.pages.assign(pages, nullptr);
-    im.pending.resize(pages);
-    im.pageW.resize(pages);
-    im.pageH.resize(pages);
+    const size_t cell = static_cast<size_t>(cw) * ch;
+    im.px.assign(cell * frames, 0);
+    im.straight.assign(cell * frames, 0);
+    bool partly = false;
+    im.spans.assign(static_cast<size_t>(frames) * ch * 2, 0);
+    im.ink.assign(static_cast<size_t>(frames) * 4, 0);
     im.maskWords = (fw + 63) / 64;
     im.mask.assign(static_cast<size_t>(frames) * fh * im.maskWords, 0);
 
@@ -431,38 +364,57 @@ Image BuildImage(const uint32_t* src, int srcW, const std::vector<SDL_Point>& or
     auto pixel = [&](int f, int x, int y) {
         uint32_t p = src[static_cast<size_t>(origins[f].y + y) * srcW + origins[f].x + x];
         if (masked && (p & 0xFFFFFF) == 0) p = 0;
-        // Fully transparent texels carry no colour, so that Shade (a multiply that reads
-        // the texel's colour) leaves the destination alone under them.
         if ((p >> 24) == 0) p = 0;
         return p;
     };
-    for (int p = 0; p < pages; ++p) {
-        const int onPage = std::min(im.perPage, frames - p * im.perPage);
-        const int rows = (onPage + im.cols - 1) / im.cols;
-        im.pageW[p] = (onPage < im.cols ? onPage : im.cols) * cw;
-        im.pageH[p] = rows * ch;
-        std::vector<uint32_t>& dst = im.pending[p];
-        dst.assign(static_cast<size_t>(im.pageW[p]) * im.pageH[p], 0);
-        for (int j = 0; j < onPage; ++j) {
-            const int f = p * im.perPage + j;
-            const int bx = (j % im.cols) * cw, by = (j / im.cols) * ch;
-            for (int y = -1; y <= fh; ++y) {
-                const int sy = std::clamp(y, 0, fh - 1);
-                uint32_t* row = &dst[static_cast<size_t>(by + y + 1) * im.pageW[p] + bx];
-                for (int x = -1; x <= fw; ++x) {
-                    const uint32_t c = pixel(f, std::clamp(x, 0, fw - 1), sy);
-                    // RGBA bytes -> ARGB word, the renderer's own layout
-                    row[x + 1] = (c & 0xFF00FF00u) | ((c & 0xFF) << 16) | ((c >> 16) & 0xFF);
-                }
+    for (int f = 0; f < frames; ++f) {
+        uint32_t* dst = &im.px[cell * f];
+        for (int y = -1; y <= fh; ++y) {
+            const int sy = std::clamp(y, 0, fh - 1);
+            uint32_t* row = dst + static_cast<size_t>(y + 1) * cw;
+            for (int x = -1; x <= fw; ++x) {
+                const uint32_t c = pixel(f, std::clamp(x, 0, fw - 1), sy);
+                // Premultiplied by alpha.
+                const uint32_t a = c >> 24;
+                auto mul = [&](uint32_t v) { return (v * a + 127) / 255; };
+                row[x + 1] = a << 24 | mul((c >> 16) & 0xFF) << 16 | mul((c >> 8) & 0xFF) << 8 |
+                             mul(c & 0xFF);
+                im.straight[cell * f + static_cast<size_t>(y + 1) * cw + x + 1] = c;
+                partly = partly || (a != 0 && a != 255);
             }
-            for (int y = 0; y < fh; ++y) {
-                uint64_t* m = &im.mask[(static_cast<size_t>(f) * fh + y) * im.maskWords];
-                for (int x = 0; x < fw; ++x)
-                    if ((pixel(f, x, y) >> 24) >= 128) m[x >> 6] |= uint64_t(1) << (x & 63);
+            // Where the row holds anything: the blends skip clear texels outside it.
+            int l = 0, r = cw;
+            while (l < cw && row[l] == 0) ++l;
+            while (r > l && row[r - 1] == 0) --r;
+            if (l == r) {
+                l = cw;
+                r = 0;
             }
+            int16_t* sp = &im.spans[(static_cast<size_t>(f) * ch + (y + 1)) * 2];
+            sp[0] = static_cast<int16_t>(l);
+            sp[1] = static_cast<int16_t>(r);
+        }
+        int16_t* box = &im.ink[static_cast<size_t>(f) * 4];
+        int x0 = fw, y0 = fh, x1 = 0, y1 = 0;
+        for (int y = 0; y < fh; ++y) {
+            const int16_t* sp = &im.spans[(static_cast<size_t>(f) * ch + (y + 1)) * 2];
+            if (sp[0] >= sp[1]) continue;
+            x0 = std::min(x0, sp[0] - 1);
+            x1 = std::max(x1, sp[1] - 1);
+            y0 = std::min(y0, y);
+            y1 = y + 1;
+        }
+        box[0] = static_cast<int16_t>(std::clamp(x0, 0, fw));
+        box[1] = static_cast<int16_t>(std::clamp(y0, 0, fh));
+        box[2] = static_cast<int16_t>(std::clamp(x1, 0, fw));
+        box[3] = static_cast<int16_t>(std::clamp(y1, 0, fh));
+        for (int y = 0; y < fh; ++y) {
+            uint64_t* m = &im.mask[(static_cast<size_t>(f) * fh + y) * im.maskWords];
+            for (int x = 0; x < fw; ++x)
+                if ((pixel(f, x, y) >> 24) >= 128) m[x >> 6] |= uint64_t(1) << (x & 63);
         }
     }
-    UploadPages(im);
+    if (!partly) std::vector<uint32_t>().swap(im.straight);
     return static_cast<Image>((static_cast<int>(gen) << 16) | static_cast<int>(idx));
 }
 
@@ -471,7 +423,7 @@ Image BuildImage(const uint32_t* src, int srcW, const std::vector<SDL_Point>& or
 Image LoadImage(const std::string& path, int cellW, int cellH, int first, int count, int flags) {
     Pixmap pm;
     if (!LoadPNG(path, pm)) return 0;
-    std::vector<SDL_Point> origins;
+    std::vector<Origin> origins;
     if (cellW <= 0 || cellH <= 0) {
         origins.push_back({0, 0});
         return BuildImage(pm.px.data(), pm.w, origins, pm.w, pm.h, flags);
@@ -486,7 +438,7 @@ Image LoadImage(const std::string& path, int cellW, int cellH, int first, int co
 
 Image CreateImage(int w, int h, const uint32_t* rgba, int frames, int flags) {
     if (!rgba || w <= 0 || h <= 0 || frames <= 0) return 0;
-    std::vector<SDL_Point> origins;
+    std::vector<Origin> origins;
     for (int i = 0; i < frames; ++i) origins.push_back({0, i * h});
     return BuildImage(rgba, w, origins, w, h, flags);
 }
@@ -494,8 +446,9 @@ Image CreateImage(int w, int h, const uint32_t* rgba, int frames, int flags) {
 void FreeImage(Image img) {
     ImageRec* im = FindImage(img);
     if (!im) return;
-    for (SDL_Texture* t : im->pages)
-        if (t) SDL_DestroyTexture(t);
+    // Queued draws may still read them.
+    KeepUntilFlushed(std::move(im->px), std::move(im->spans));
+    if (!im->straight.empty()) KeepUntilFlushed(std::move(im->straight), {});
     const uint16_t gen = im->gen;
     *im = ImageRec{};
     im->gen = gen;
@@ -569,98 +522,61 @@ void SetOrigin(float x, float y) {
 void DrawImage(Image img, float x, float y, int frame) {
     if (gRecording) Record(DrawCall::ImageCall, x, y, 0, 0, img, frame);
     if (!gOpen) return;
-    ImageRec* im = FindImage(img);
+    const ImageRec* im = FindImage(img);
     if (!im || frame < 0 || frame >= im->frames) return;
-    const int page = frame / im->perPage, j = frame % im->perPage;
-    SDL_Texture* t = im->pages[page];
-    if (!t) {
-        UploadPages(*im);
-        t = im->pages[page];
-        if (!t) return;
-    }
-    const float ax = std::fabs(gState.sx), ay = std::fabs(gState.sy);
-    if (ax == 0 || ay == 0) return;
-    const SDL_Rect src{(j % im->cols) * (im->fw + 2) + 1, (j / im->cols) * (im->fh + 2) + 1,
-                       im->fw, im->fh};
-    // The handle's place inside the drawn rectangle, seen after any mirroring.
-    const float hx = gState.sx < 0 ? im->fw - im->hx : im->hx;
-    const float hy = gState.sy < 0 ? im->fh - im->hy : im->hy;
-    const SDL_FRect dst{x + gState.ox - ax * hx, y + gState.oy - ay * hy, ax * im->fw,
-                        ay * im->fh};
-    if (gState.rot == 0) {
-        if (dst.x >= gVirtW || dst.y >= gVirtH || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return;
-    } else {
-        // Off-screen frames cost nothing: whatever the turn, the frame stays within the
-        // circle about the handle through its farthest corner.
-        const float fx = std::max(hx, im->fw - hx) * ax, fy = std::max(hy, im->fh - hy) * ay;
-        const float r = std::sqrt(fx * fx + fy * fy);
-        const float cx = x + gState.ox, cy = y + gState.oy;
-        if (cx - r >= gVirtW || cy - r >= gVirtH || cx + r <= 0 || cy + r <= 0) return;
-    }
-    ApplyTextureState(t);
-    if (gState.rot == 0 && gState.sx > 0 && gState.sy > 0) {
-        SDL_RenderCopyF(gRen, t, &src, &dst);
-    } else {
-        const SDL_FPoint c{ax * hx, ay * hy};
-        const int flip = (gState.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-                         (gState.sy < 0 ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(gRen, t, &src, &dst, gState.rot, &c, static_cast<SDL_RendererFlip>(flip));
-    }
+    if (gState.sx == 0 || gState.sy == 0) return;
+    const int cw = im->fw + 2, ch = im->fh + 2;
+    const Paint paint = StatePaint(false);
+    // An opaque copy takes the texels' own colours.
+    const std::vector<uint32_t>& px =
+        paint.op == OpCopy && !im->straight.empty() ? im->straight : im->px;
+    Texture t;
+    t.base = reinterpret_cast<const uint8_t*>(&px[static_cast<size_t>(cw) * ch * frame]);
+    t.stride = cw * 4;
+    t.w = im->fw;
+    t.h = im->fh;
+    t.filtered = im->flags & ImgFiltered;
+    t.spans = &im->spans[static_cast<size_t>(frame) * ch * 2];
+    t.inked = true;
+    std::copy_n(&im->ink[static_cast<size_t>(frame) * 4], 4, t.ink);
+    // The handle lands on (x, y); the frame scales and turns about it.
+    Affine a = StateAffine(x + gState.ox, y + gState.oy);
+    a.tx -= im->hx * a.m00 + im->hy * a.m01;
+    a.ty -= im->hx * a.m10 + im->hy * a.m11;
+    QueueTexture(t, a, paint);
 }
 
 void DrawRect(float x, float y, float w, float h) {
     if (gRecording) Record(DrawCall::RectCall, x, y, w, h);
     if (!gOpen) return;
-    x += gState.ox;
-    y += gState.oy;
-    ApplyDrawState();
-    if (gState.rot == 0) {
-        SDL_FRect r{x, y, w * gState.sx, h * gState.sy};
-        if (r.w < 0) {
-            r.x += r.w;
-            r.w = -r.w;
-        }
-        if (r.h < 0) {
-            r.y += r.h;
-            r.h = -r.h;
-        }
-        SDL_RenderFillRectF(gRen, &r);
-        return;
-    }
-    const Xform xf = CurrentXform(x, y);
-    const SDL_FPoint pts[4] = {xf.Map(0, 0), xf.Map(w, 0), xf.Map(w, h), xf.Map(0, h)};
-    FillPolygon(pts, 4);
+    QueueRect(StateAffine(x + gState.ox, y + gState.oy), w, h, StatePaint(false));
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
     if (gRecording) Record(DrawCall::LineCall, x1, y1, x2 - x1, y2 - y1);
     if (!gOpen) return;
-    ApplyDrawState();
-    SDL_RenderDrawLineF(gRen, x1 + gState.ox, y1 + gState.oy, x2 + gState.ox, y2 + gState.oy);
+    QueueLine(x1 + gState.ox, y1 + gState.oy, x2 + gState.ox, y2 + gState.oy, StatePaint(false));
 }
 
 void DrawOval(float x, float y, float w, float h) {
     if (gRecording) Record(DrawCall::OvalCall, x, y, w, h);
     if (!gOpen) return;
-    ApplyDrawState();
-    const Xform xf = CurrentXform(x + gState.ox, y + gState.oy);
-    const float rx = w * 0.5f, ry = h * 0.5f;
-    const float extent = std::fabs(rx * gState.sx) + std::fabs(ry * gState.sy);
-    const int n = std::clamp(static_cast<int>(extent * 0.75f), 12, 128);
-    SDL_FPoint pts[129];
-    for (int i = 0; i < n; ++i) {
-        const double a = 2 * M_PI * i / n;
-        pts[i] = xf.Map(rx + rx * static_cast<float>(std::cos(a)),
-                        ry + ry * static_cast<float>(std::sin(a)));
-    }
-    FillPolygon(pts, n);
+    // The unit disc, scaled to the box's half sides and moved to its centre.
+    Affine a = StateAffine(x + gState.ox, y + gState.oy);
+    const double rx = w * 0.5, ry = h * 0.5;
+    a.tx += rx * a.m00 + ry * a.m01;
+    a.ty += rx * a.m10 + ry * a.m11;
+    a.m00 *= rx;
+    a.m10 *= rx;
+    a.m01 *= ry;
+    a.m11 *= ry;
+    QueueOval(a, StatePaint(false));
 }
 
 void Plot(float x, float y) {
     if (gRecording) Record(DrawCall::PlotCall, x, y);
     if (!gOpen) return;
-    ApplyDrawState();
-    SDL_RenderDrawPointF(gRen, x + gState.ox, y + gState.oy);
+    QueuePoint(x + gState.ox, y + gState.oy, StatePaint(false));
 }
 
 // ---- pixel maps ----------------------------------------------------------------------
@@ -671,42 +587,59 @@ Pixmap GrabPixmap(int x, int y, int w, int h) {
     pm.w = w;
     pm.h = h;
     pm.px.assign(static_cast<size_t>(w) * h, 0);
-    if (!gOpen || !gTarget) return pm;
-    SDL_Rect want{x, y, w, h}, all{0, 0, gVirtW, gVirtH}, r;
-    if (!SDL_IntersectRect(&want, &all, &r)) return pm;
-    std::vector<uint32_t> buf(static_cast<size_t>(r.w) * r.h);
-    // ABGR8888 words are R,G,B,A bytes in memory on a little-endian machine: the Pixmap layout.
-    if (SDL_RenderReadPixels(gRen, &r, SDL_PIXELFORMAT_RGBA32, buf.data(), r.w * 4) != 0)
-        return pm;
-    for (int row = 0; row < r.h; ++row)
-        std::copy_n(&buf[static_cast<size_t>(row) * r.w], r.w,
-                    &pm.px[static_cast<size_t>(r.y - y + row) * w + (r.x - x)]);
+    if (!gOpen || BackWidth() == 0) return pm;
+    FlushDraws();
+    const int bw = BackWidth(), bh = BackHeight();
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(x) + w, bw));
+    const int y1 = static_cast<int>(std::min<long long>(static_cast<long long>(y) + h, bh));
+    const uint32_t* buf = BackBuffer();
+    for (int row = y0; row < y1; ++row)
+        for (int col = x0; col < x1; ++col)
+            pm.px[static_cast<size_t>(row - y) * w + (col - x)] =
+                buf[static_cast<size_t>(row) * bw + col] | 0xFF000000u;
     return pm;
 }
 
 Pixmap GrabScreen() {
-    if (!gOpen || !gTarget) return Pixmap{};
-    if (gDispW == gVirtW && gDispH == gVirtH) return GrabPixmap(0, 0, gVirtW, gVirtH);
+    if (!gOpen || BackWidth() == 0) return Pixmap{};
+    const int bw = BackWidth(), bh = BackHeight();
+    if (gDispW == bw && gDispH == bh) return GrabPixmap(0, 0, bw, bh);
+    FlushDraws();
+    // Stretched as it is presented: filtered, each axis on its own.
     Pixmap pm;
-    SDL_Texture* tmp = SDL_CreateTexture(gRen, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                         gDispW, gDispH);
-    if (!tmp) return pm;
-    if (SDL_SetRenderTarget(gRen, tmp) == 0 && SDL_RenderCopy(gRen, gTarget, nullptr, nullptr) == 0) {
-        pm.w = gDispW;
-        pm.h = gDispH;
-        pm.px.assign(static_cast<size_t>(pm.w) * pm.h, 0);
-        if (SDL_RenderReadPixels(gRen, nullptr, SDL_PIXELFORMAT_RGBA32, pm.px.data(), pm.w * 4) != 0)
-            pm = Pixmap{};
+    pm.w = gDispW;
+    pm.h = gDispH;
+    pm.px.resize(static_cast<size_t>(pm.w) * pm.h);
+    const uint32_t* buf = BackBuffer();
+    const double kx = static_cast<double>(bw) / pm.w, ky = static_cast<double>(bh) / pm.h;
+    for (int y = 0; y < pm.h; ++y) {
+        const double sy = std::clamp((y + 0.5) * ky - 0.5, 0.0, bh - 1.0);
+        const int y0 = static_cast<int>(sy), y1 = std::min(y0 + 1, bh - 1);
+        const double fy = sy - y0;
+        for (int x = 0; x < pm.w; ++x) {
+            const double sx = std::clamp((x + 0.5) * kx - 0.5, 0.0, bw - 1.0);
+            const int x0 = static_cast<int>(sx), x1 = std::min(x0 + 1, bw - 1);
+            const double fx = sx - x0;
+            uint32_t out = 0xFF000000u;
+            for (int sh = 0; sh < 24; sh += 8) {
+                auto at = [&](int px, int py) {
+                    return static_cast<double>((buf[static_cast<size_t>(py) * bw + px] >> sh) & 255);
+                };
+                const double v = (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
+                                 (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+                out |= static_cast<uint32_t>(std::lround(v)) << sh;
+            }
+            pm.px[static_cast<size_t>(y) * pm.w + x] = out;
+        }
     }
-    SDL_SetRenderTarget(gRen, gTarget);
-    SDL_DestroyTexture(tmp);
     return pm;
 }
 
 Image GrabImage(int x, int y, int w, int h) {
     Pixmap pm = GrabPixmap(x, y, w, h);
     if (pm.px.empty()) return 0;
-    // The back buffer is opaque, whatever alpha earlier solid copies left in it.
+    // The back buffer is opaque.
     for (uint32_t& p : pm.px) p |= 0xFF000000u;
     return CreateImage(pm.w, pm.h, pm.px.data(), 1, ImgFiltered);
 }

@@ -1,9 +1,9 @@
 // Display, images, drawing state, text, collision and pixel maps.
 // The only graphics interface the game uses; SDL2, libpng and FreeType stay behind it.
 //
-// Coordinates are virtual-screen pixels. Everything is drawn into a render target of the
+// Coordinates are virtual-screen pixels. Everything is drawn into a back buffer of the
 // virtual size that survives presenting (one effect draws over the previous frame), and
-// that target is stretched onto the whole real display, each axis on its own.
+// that buffer is stretched onto the whole real display, each axis on its own.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -87,7 +87,7 @@ void AutoMidHandle(bool on);
 //          alpha is not used.
 //   Alpha: mixed over the back buffer by texel alpha times alpha.
 //   Shade: the back buffer multiplied by the tinted source colour; alpha is not used, and
-//          transparent texels leave the back buffer alone.
+//          transparent texels leave the back buffer alone (partly clear ones, in part).
 //   Light: the tinted source times texel alpha times alpha, added.
 enum class BlendMode { Solid = 0, Alpha = 1, Shade = 2, Light = 3 };
 
@@ -105,7 +105,8 @@ BlendMode GetBlend();
 void SetOrigin(float x, float y);
 
 // Draws a frame at (x, y) with the image handle at that point, scaled and rotated about
-// it (degrees, clockwise on screen). A frame the image lacks draws nothing.
+// it (degrees, clockwise on screen). A frame the image lacks draws nothing. Unturned
+// frames at unit scale (mirrored or not) snap to whole pixels, as unscaled text does.
 void DrawImage(Image img, float x, float y, int frame = 0);
 // Filled rectangle; scale and rotation apply about (x, y), the top-left corner.
 void DrawRect(float x, float y, float w, float h);

@@ -1,9 +1,8 @@
-// Shared state of the drawing layer's own files (gfx.cpp, gfx_text.cpp, gfx_collide.cpp).
-// Only platform/ includes this; SDL types stay here.
+// Shared state of the drawing layer's own files (gfx.cpp, gfx_raster.cpp, gfx_text.cpp,
+// gfx_collide.cpp). Only platform/ includes this.
 #pragma once
-#include <SDL.h>
-
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -11,8 +10,7 @@
 
 namespace pf::gfxi {
 
-extern SDL_Renderer* gRen;  // lives from the first OpenDisplay to the end of the run
-extern bool gOpen;          // display open: drawing does something
+extern bool gOpen;  // display open: drawing does something
 
 // The drawing state every draw reads.
 struct DrawState {
@@ -25,27 +23,27 @@ struct DrawState {
 };
 extern DrawState gState;
 
-// Texture modulation and blending for one draw in the current state.
-void ApplyTextureState(SDL_Texture* t);
-// Vertex colour for geometry in the current state (tint and alpha as the blend mode uses them).
-SDL_Color StateColor();
-
 // Appends a call to the record when recording is on.
 extern bool gRecording;
 void Record(DrawCall::Kind kind, float x, float y, float w = 0, float h = 0, int image = 0,
             int frame = 0, const std::string* text = nullptr);
 
-// One image: frames packed into atlas pages with a one-pixel clamped border each, plus a
+// One image: every frame kept as (fw+2) x (fh+2) premultiplied texels (bytes R,G,B,A)
+// with its edge repeated in a one-texel border, so filtering never reads past it; plus a
 // bit mask per frame (alpha >= 128) for collisions.
 struct ImageRec {
     bool used = false;
     uint16_t gen = 0;
     int fw = 0, fh = 0, frames = 0, flags = 0;
     float hx = 0, hy = 0;
-    int cols = 1, perPage = 1;             // atlas layout: cells of (fw+2) x (fh+2)
-    std::vector<SDL_Texture*> pages;       // null until uploaded
-    std::vector<std::vector<uint32_t>> pending;  // ARGB pixels of pages not yet uploaded
-    std::vector<int> pageW, pageH;
+    std::vector<uint32_t> px;
+    // The same texels not premultiplied (for opaque copies), only where some texel is
+    // partly clear: elsewhere px holds the same.
+    std::vector<uint32_t> straight;
+    // Per frame and bordered row: the first and one past the last texel that is not clear.
+    std::vector<int16_t> spans;
+    // Per frame: the box of texels that are not clear, x0 y0 x1 y1 (none: x0 >= x1).
+    std::vector<int16_t> ink;
     int maskWords = 0;                     // 64-bit words per mask row
     std::vector<uint64_t> mask;            // frames * fh * maskWords
     bool Solid(int frame, int x, int y) const {
@@ -55,5 +53,61 @@ struct ImageRec {
 };
 // The record of a live handle, or null.
 ImageRec* FindImage(Image img);
+
+// ---- the rasteriser (gfx_raster.cpp) -------------------------------------------------
+// Draws are queued as commands and run into the back buffer, a CPU array of the virtual
+// size in the Pixmap layout (bytes R,G,B,A), when its pixels are needed.
+
+enum PaintOp : uint8_t { OpCopy, OpOver, OpMul, OpAdd };
+// How a draw's texels meet the back buffer: each channel (R, G, B, A) of a premultiplied
+// texel is scaled by mod / 256, then combined by op.
+struct Paint {
+    uint8_t op = OpOver;
+    uint16_t mod[4] = {256, 256, 256, 256};
+};
+// The paint of the drawing state (text: coverage masks, see gfx.h).
+Paint StatePaint(bool text);
+
+// Texels addressed from the corner of their one-texel border: premultiplied RGBA, or
+// 8-bit coverage (a white texel of that alpha). spans (optional): per bordered row the
+// range of texels that are not clear.
+struct Texture {
+    const uint8_t* base = nullptr;
+    int stride = 0;  // bytes per row
+    int w = 0, h = 0;
+    bool cover = false, filtered = false;
+    const int16_t* spans = nullptr;
+    // When known: the box [x0, x1) x [y0, y1) of texels that are not clear (none: x0 >= x1).
+    bool inked = false;
+    int ink[4] = {0, 0, 0, 0};
+};
+// Local (u, v) lands on the screen at (tx + u*m00 + v*m01, ty + u*m10 + v*m11).
+struct Affine {
+    double tx = 0, ty = 0, m00 = 1, m01 = 0, m10 = 0, m11 = 1;
+};
+
+// The texture's texels [0,w) x [0,h) through the map. Upright draws at unit scale (mirrored
+// or not) snap to whole pixels; the rest are filtered when the texture is.
+void QueueTexture(const Texture& t, const Affine& a, const Paint& p);
+// The local rectangle [0,w) x [0,h) through the map, filled.
+void QueueRect(const Affine& a, double w, double h, const Paint& p);
+// The local unit disc through the map, filled.
+void QueueOval(const Affine& a, const Paint& p);
+// One-pixel line (both ends drawn) and point.
+void QueueLine(double x1, double y1, double x2, double y2, const Paint& p);
+void QueuePoint(double x, double y, const Paint& p);
+// Fills the whole buffer (drops the draws queued before it).
+void QueueClear(uint32_t color);
+// Runs the queued draws.
+void FlushDraws();
+// Starts a black buffer of this size, dropping queued draws.
+void ResizeBackBuffer(int w, int h);
+const uint32_t* BackBuffer();
+int BackWidth();
+int BackHeight();
+// The buffer changed since the last call.
+bool TakeDirty();
+// Pixels of a freed image stay alive until the draws queued before are run.
+void KeepUntilFlushed(std::vector<uint32_t>&& px, std::vector<int16_t>&& spans);
 
 }  // namespace pf::gfxi

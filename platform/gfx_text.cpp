@@ -1,5 +1,5 @@
-// TrueType text through FreeType, with glyphs cached in shared atlas textures, and a
-// built-in bitmap font for text in font 0.
+// TrueType text through FreeType, with glyphs cached as coverage in shared atlas pages,
+// and a built-in bitmap font for text in font 0.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -47,8 +47,10 @@ struct FontRec {
     std::unordered_map<uint32_t, Glyph> high;
 };
 
+// A page of 8-bit coverage. Pages are never freed: queued draws read them until the next
+// flush, whatever becomes of the font.
 struct Page {
-    SDL_Texture* tex = nullptr;
+    std::unique_ptr<uint8_t[]> px;
     int x = 1, shelfY = 1, shelfH = 0;
 };
 
@@ -186,9 +188,8 @@ bool RenderFt(const FontRec& f, uint32_t cp, Glyph& g, std::vector<uint8_t>* cov
     return true;
 }
 
-// Finds room for a w x h bitmap (plus a clear border) and uploads it.
+// Finds room for a w x h bitmap (plus a clear border) and copies it in.
 bool PlaceInAtlas(Glyph& g, const std::vector<uint8_t>& cov) {
-    if (!gRen) return false;
     if (g.w == 0 || g.h == 0) {
         g.placed = true;
         return true;
@@ -205,22 +206,13 @@ bool PlaceInAtlas(Glyph& g, const std::vector<uint8_t>& cov) {
             return p.shelfY + h > kAtlas;
         }()) {
         Page np;
-        np.tex = SDL_CreateTexture(gRen, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                   kAtlas, kAtlas);
-        if (!np.tex) return false;
-        std::vector<uint32_t> zero(static_cast<size_t>(kAtlas) * kAtlas, 0x00FFFFFFu);
-        SDL_UpdateTexture(np.tex, nullptr, zero.data(), kAtlas * 4);
-        SDL_SetTextureScaleMode(np.tex, SDL_ScaleModeLinear);
-        gPages.push_back(np);
+        np.px = std::make_unique<uint8_t[]>(static_cast<size_t>(kAtlas) * kAtlas);  // zeroed
+        gPages.push_back(std::move(np));
     }
     Page& p = gPages.back();
-    std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0x00FFFFFFu);
     for (int y = 0; y < g.h; ++y)
-        for (int x = 0; x < g.w; ++x)
-            px[static_cast<size_t>(y + 1) * w + x + 1] =
-                0x00FFFFFFu | uint32_t(cov[static_cast<size_t>(y) * g.w + x]) << 24;
-    const SDL_Rect r{p.x, p.shelfY, w, h};
-    if (SDL_UpdateTexture(p.tex, &r, px.data(), w * 4) != 0) return false;
+        std::copy_n(&cov[static_cast<size_t>(y) * g.w], g.w,
+                    &p.px[static_cast<size_t>(p.shelfY + 1 + y) * kAtlas + p.x + 1]);
     g.page = static_cast<int>(gPages.size()) - 1;
     g.ax = p.x + 1;
     g.ay = p.shelfY + 1;
@@ -245,7 +237,7 @@ Glyph& GetGlyph(FontRec& f, uint32_t cp, bool place) {
         g.placed = true;  // nothing to draw
         return g;
     }
-    if (need && !PlaceInAtlas(g, cov) && gRen) g.placed = true;  // too big: never drawn
+    if (need && !PlaceInAtlas(g, cov)) g.placed = true;  // too big: never drawn
     return g;
 }
 
@@ -370,23 +362,15 @@ void DrawText(const std::string& text, float x, float y) {
         y = std::round(y);
     }
     const double rad = gState.rot * (M_PI / 180.0);
-    const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
-    const float sx = gState.sx, sy = gState.sy;
-    auto map = [&](float u, float v) {
-        const float a = u * sx, b = v * sy;
-        return SDL_FPoint{x + a * c - b * s, y + a * s + b * c};
-    };
-    // Glyphs are coverage masks: Solid and Shade would paint or multiply their empty
-    // boxes, so text draws as Alpha in both (Solid at full alpha), and adds in Light.
-    SDL_Color col = StateColor();
-    col.a = gState.blend == BlendMode::Solid
-                ? 255
-                : static_cast<uint8_t>(std::lround(gState.alpha * 255.0f));
-    const SDL_BlendMode mode =
-        gState.blend == BlendMode::Light ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-
-    static std::vector<std::vector<SDL_Vertex>> verts;
-    static std::vector<std::vector<int>> index;
+    const double c = std::cos(rad), s = std::sin(rad);
+    Affine line;  // the line's own coordinates on the screen
+    line.tx = x;
+    line.ty = y;
+    line.m00 = c * gState.sx;
+    line.m01 = -s * gState.sy;
+    line.m10 = s * gState.sx;
+    line.m11 = c * gState.sy;
+    const Paint paint = StatePaint(true);
     long pen = 0;
     unsigned prev = 0;
     for (size_t i = 0; i < text.size();) {
@@ -396,35 +380,21 @@ void DrawText(const std::string& text, float x, float y) {
         pen += Kerning(f, prev, g.index);
         prev = g.index;
         if (g.page >= 0 && g.w > 0) {
-            if (verts.size() < gPages.size()) {
-                verts.resize(gPages.size());
-                index.resize(gPages.size());
-            }
-            const float gx = static_cast<float>(pen >> 6) + g.left;
-            const float gy = static_cast<float>(f.ascent - g.top);
-            const float inv = 1.0f / kAtlas;
-            const float u0 = g.ax * inv, v0 = g.ay * inv;
-            const float u1 = (g.ax + g.w) * inv, v1 = (g.ay + g.h) * inv;
-            std::vector<SDL_Vertex>& vs = verts[g.page];
-            const int base = static_cast<int>(vs.size());
-            vs.push_back({map(gx, gy), col, {u0, v0}});
-            vs.push_back({map(gx + g.w, gy), col, {u1, v0}});
-            vs.push_back({map(gx + g.w, gy + g.h), col, {u1, v1}});
-            vs.push_back({map(gx, gy + g.h), col, {u0, v1}});
-            for (int k : {0, 1, 2, 0, 2, 3}) index[g.page].push_back(base + k);
+            const double gx = static_cast<double>(pen >> 6) + g.left;
+            const double gy = static_cast<double>(f.ascent - g.top);
+            Texture t;
+            t.base = &gPages[static_cast<size_t>(g.page)].px[static_cast<size_t>(g.ay - 1) * kAtlas + (g.ax - 1)];
+            t.stride = kAtlas;
+            t.w = g.w;
+            t.h = g.h;
+            t.cover = true;
+            t.filtered = true;
+            Affine a = line;
+            a.tx += gx * line.m00 + gy * line.m01;
+            a.ty += gx * line.m10 + gy * line.m11;
+            QueueTexture(t, a, paint);
         }
         pen += g.adv;
-    }
-    for (size_t p = 0; p < verts.size(); ++p) {
-        if (verts[p].empty()) continue;
-        SDL_Texture* t = gPages[p].tex;
-        SDL_SetTextureBlendMode(t, mode);
-        SDL_SetTextureColorMod(t, 255, 255, 255);  // the vertex colour carries tint and alpha
-        SDL_SetTextureAlphaMod(t, 255);
-        SDL_RenderGeometry(gRen, t, verts[p].data(), static_cast<int>(verts[p].size()),
-                           index[p].data(), static_cast<int>(index[p].size()));
-        verts[p].clear();
-        index[p].clear();
     }
 }
 

@@ -133,7 +133,6 @@ void GameFixture::SetUp() {
     // The state a fresh run begins with.
     Options.fill(0);
     SetDefaultOptions();
-    CreateDrawBudgets();
     FirstRun = 0;
     ChangingRes = false;
     SkipDraw = 0;
@@ -142,7 +141,7 @@ void GameFixture::SetUp() {
     FramesPerSec = 0;
     DebugMode = 0;
     OptionScreen = 0;
-    optin = -428;  // closed and at rest
+    optin = -428;  // the panel at rest, closed (a fresh run shows its edge for three frames)
     InGame = 0;
     LChan = ChanSfx;
     MusicChannel = 0;

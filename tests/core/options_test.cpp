@@ -1,395 +1,433 @@
-// The options panel: its slide, the binding buttons, the mode stepping, sliders, cycling
-// buttons, joystick names, Apply, and a picture of it slid in.
+// The options panel over a running screen: sliding, bindings learned by hovering, the
+// resolution stepping, the in-game layout, sliders, cycling buttons and joystick names.
+#include <algorithm>
+
+#include "core/app.h"
 #include "core/assets.h"
 #include "core/controls.h"
+#include "core/display.h"
 #include "core/fonts.h"
 #include "core/mouse.h"
 #include "core/options.h"
-#include "tests/core/game_fixture.h"
+#include "tests/core/screen_fixture.h"
 
 namespace {
 using namespace qvtest;
-using pf::ScriptEvent;
 
-class Panel : public GameFixture {
+// Down now, up at the next frame.
+void Press(int vk) {
+    Hold(vk);
+    pf::ScriptAt(pf::FrameNumber() + 1, {pf::ScriptEvent::KeyUpEv, vk});
+}
+void Click(int button, int x, int y) {
+    MouseTo(x, y);
+    MouseButton(button, true);
+    pf::ScriptAt(pf::FrameNumber() + 1, {pf::ScriptEvent::MouseUpEv, button});
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& l) {
+    return std::find(lines.begin(), lines.end(), l) != lines.end();
+}
+
+class OptionsPanel : public ScreenFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        EnterWeekFolder();
-        std::vector<uint32_t> px(16 * 16 * 64, 0xFFFFFFFFu);
-        pf::AutoMidHandle(true);
-        CommonIcons = pf::CreateImage(16, 16, px.data(), 64);
-        CommonIconsF = pf::CreateImage(16, 16, px.data(), 64);
-        AuxDrivers = {"pulseaudio", "alsa"};
-        pf::RecordDraws(true);
+    // Tab, then frames until the panel rests open.
+    void Open() {
+        Press(9);
+        FramesUntil([] { return optin == 20; }, 20);
+        ASSERT_EQ(optin, 20);
     }
-    void TearDown() override {
-        pf::FreeImage(CommonIcons);
-        pf::FreeImage(CommonIconsF);
-        CommonIcons = CommonIconsF = 0;
-        pf::FakeJoysticks({});
-        GameFixture::TearDown();
-    }
-    static void Now(const ScriptEvent& e) { pf::ScriptAt(pf::FrameNumber(), e); }
-    static void MoveTo(float x, float y) {
-        ScriptEvent e{ScriptEvent::MouseMove};
-        e.x = x;
-        e.y = y;
-        Now(e);
-    }
-    static void Click(int button) {
-        Now(ScriptEvent{ScriptEvent::MouseDownEv, button});
-        Now(ScriptEvent{ScriptEvent::MouseUpEv, button});
-    }
-    // One frame; the draw calls it made.
-    std::vector<pf::DrawCall> Frame() {
-        pf::ClearRecordedDraws();
-        CLS3d(1);
-        fps(60, 0, 0);
-        return pf::RecordedDraws();
-    }
-    static bool HasText(const std::vector<pf::DrawCall>& calls, const std::string& t) {
-        return std::any_of(calls.begin(), calls.end(), [&](const pf::DrawCall& c) {
-            return c.kind == pf::DrawCall::TextCall && c.text == t;
-        });
-    }
-    static const pf::DrawCall* FindText(const std::vector<pf::DrawCall>& calls, const std::string& t) {
-        for (const pf::DrawCall& c : calls)
-            if (c.kind == pf::DrawCall::TextCall && c.text == t) return &c;
-        return nullptr;
-    }
-    // Whether the band was drawn: its 2-pixel lower edge.
-    static bool BandShown(const std::vector<pf::DrawCall>& calls) {
-        return std::any_of(calls.begin(), calls.end(), [](const pf::DrawCall& c) {
-            return c.kind == pf::DrawCall::RectCall && c.h == 2 && c.g == 255 && c.r == 180;
-        });
-    }
-    void OpenFully() {
-        OptionScreen = 1;
-        optin = 20;
+    // The band's first rectangle, drawn with the shade blend from the top edge.
+    static std::vector<float> BandHeights() {
+        std::vector<float> out;
+        for (const pf::DrawCall& c : Calls(pf::DrawCall::RectCall))
+            if (c.blend == 2 && c.x == 0 && c.y == 0) out.push_back(c.h);
+        return out;
     }
 };
 
-TEST_F(Panel, SlidesOutAtStartThenInAndOutWithTab) {
+TEST_F(OptionsPanel, AfterStartTheBandEdgeShowsThreeFramesThenRests) {
     optin = -300;
+    pf::RecordDraws(true);
+    std::vector<float> heights;
     std::vector<int> offsets;
-    std::vector<bool> shown;
-    for (int i = 0; i < 4; ++i) {
-        shown.push_back(BandShown(Frame()));
+    for (int f = 0; f < 5; ++f) {
+        pf::ClearRecordedDraws();
+        Frame();
+        offsets.push_back(optin);
+        const std::vector<float> h = BandHeights();
+        heights.push_back(h.empty() ? -1 : h[0]);
+    }
+    EXPECT_EQ(offsets, (std::vector<int>{-332, -364, -396, -428, -428}));
+    EXPECT_EQ(heights, (std::vector<float>{68, 36, 4, -1, -1}));
+}
+
+TEST_F(OptionsPanel, TabSlidesInAndOutInFourteenFramesAndSavesTheSettings) {
+    Press(9);
+    std::vector<int> offsets;
+    for (int f = 0; f < 14; ++f) {
+        Frame();
         offsets.push_back(optin);
     }
-    EXPECT_EQ(offsets, (std::vector<int>{-332, -364, -396, -428}));
-    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false}));
-
-    pf::ScriptKey(pf::FrameNumber(), 9);
-    int frames = 0, drawn = 0;
-    do {
-        drawn += BandShown(Frame()) ? 1 : 0;
-        ++frames;
-    } while (optin != 20 && frames < 50);
-    EXPECT_EQ(frames, 14);
-    EXPECT_EQ(drawn, 14);
     EXPECT_EQ(OptionScreen, 1);
-    EXPECT_EQ(Frame().size() > 0, true);
+    EXPECT_EQ(offsets.front(), -396);
+    EXPECT_EQ(offsets[12], -12);
+    EXPECT_EQ(offsets.back(), 20);
+    // Tab wrote the settings file in "Files/", and the week folder is still current.
+    EXPECT_TRUE(pf::IsFile(Path("Files/Setup.ini")));
+    EXPECT_EQ(fs::current_path(), fs::canonical(root_ / "Files" / WeekFolder()));
+    Frame();
     EXPECT_EQ(optin, 20);
+    Shot("options_open");
 
-    pf::ScriptKey(pf::FrameNumber(), 9);
-    frames = drawn = 0;
-    do {
-        drawn += BandShown(Frame()) ? 1 : 0;
-        ++frames;
-    } while (optin != -428 && frames < 50);
-    EXPECT_EQ(frames, 14);
+    // The title holds back while the offset is -250 or above: here it is 20.
+    pf::RecordDraws(true);
+    Frame();
+    EXPECT_EQ(TextCalls("Graphics").size(), 1u);
+    EXPECT_EQ(TextCalls("Apply").size(), 1u);
+    EXPECT_EQ(TextCalls("Changes require a Restart").size(), 1u);
+    EXPECT_EQ(TextCalls("Master Volume : 50").size(), 1u);
+    EXPECT_EQ(TextCalls("Glowyness : 70").size(), 1u);
+    EXPECT_EQ(TextCalls("Button 1 = Run and Throw").size(), 1u);
+    EXPECT_EQ(TextCalls("Audio Driver").size(), 1u);
+    // Set 1 bound to the defaults, sets 2 to 4 unbound.
+    EXPECT_EQ(TextCalls("?!").size(), 24u);
+    EXPECT_EQ(TextCalls("Z").size(), 1u);
+    // Every text of the panel at scale 1.
+    for (const pf::DrawCall& c : Calls(pf::DrawCall::TextCall)) {
+        EXPECT_EQ(c.sx, 1) << c.text;
+        EXPECT_EQ(c.sy, 1) << c.text;
+    }
+
+    fs::remove(Path("Files/Setup.ini"));
+    Press(9);
+    int drawn = 0;
+    for (int f = 0; f < 14; ++f) {
+        pf::ClearRecordedDraws();
+        Frame();
+        drawn += BandHeights().empty() ? 0 : 1;
+    }
+    EXPECT_EQ(optin, -428);
     EXPECT_EQ(drawn, 13);
+    EXPECT_TRUE(pf::IsFile(Path("Files/Setup.ini")));
 }
 
-TEST_F(Panel, HoveringABindingButtonAndPressingAKeyRebindsIt) {
-    OpenFully();
-    // Set 1's up button: 48x48 at (300, optin + 10).
-    MoveTo(320, 50);
-    Now(ScriptEvent{ScriptEvent::KeyDownEv, 87});
-    Frame();
-    EXPECT_EQ(KeyV[CtlUp], 87);
-    Now(ScriptEvent{ScriptEvent::KeyUpEv, 87});
-    Frame();
-    EXPECT_EQ(KeyV[CtlUp], 87);  // nothing held: the binding stays
-
-    // Set 3's button 2: (650 + 225, optin + 10 + 30); Backspace clears it.
-    KeyV[2 * KeySet + CtlButton2] = 70;
-    MoveTo(900, 80);
-    Now(ScriptEvent{ScriptEvent::KeyDownEv, 8});
-    const std::vector<pf::DrawCall> calls = Frame();
-    Now(ScriptEvent{ScriptEvent::KeyUpEv, 8});
-    EXPECT_EQ(KeyV[2 * KeySet + CtlButton2], 0);
-    EXPECT_TRUE(HasText(calls, "?!"));  // the new value's text
-
-    // F11 held binds nothing; the closing Tab writes the new binding to the settings file.
-    MoveTo(320, 50);
-    Now(ScriptEvent{ScriptEvent::KeyDownEv, 122});
-    Now(ScriptEvent{ScriptEvent::KeyDownEv, 65});
-    Frame();
-    EXPECT_EQ(KeyV[CtlUp], 87);
-    Now(ScriptEvent{ScriptEvent::KeyUpEv, 122});
-    Now(ScriptEvent{ScriptEvent::KeyUpEv, 65});
-    MoveTo(5, 5);
-    pf::ScriptKey(pf::FrameNumber(), 9);
-    Frame();
-    const std::vector<std::string> ini = ReadLines(Path("Files/Setup.ini"));
-    EXPECT_NE(std::find(ini.begin(), ini.end(), "Key=0,87"), ini.end());
-    EXPECT_EQ(std::find(ini.begin(), ini.end(), "Key=51,70"), ini.end());
-}
-
-TEST_F(Panel, BindingButtonsTakeNoKeyWhileThePanelSlides) {
-    OptionScreen = 1;
-    optin = -44;  // one step short of fully open after this frame's slide
-    MoveTo(320, optin + 32 + 20);
-    Now(ScriptEvent{ScriptEvent::KeyDownEv, 87});
+TEST_F(OptionsPanel, HoveringABindingButtonLearnsTheKeyAndTheSettingsFileKeepsIt) {
+    Press(9);
+    FramesUntil([] { return optin == -44; }, 20);
+    // Still sliding in: the button under the pointer (at offset -12 next frame, its corner
+    // at y -2) learns nothing yet.
+    MouseTo(324, 20);
+    Hold(87);
     Frame();
     EXPECT_EQ(optin, -12);
     EXPECT_EQ(KeyV[CtlUp], 38);
+    Release(87);
+    FramesUntil([] { return optin == 20; }, 20);
+
+    // Set 1, up: its corner at (300, optin + 10).
+    MouseTo(324, 54);
+    Frame();
+    Hold(87);  // W
+    Frame();
+    EXPECT_EQ(KeyV[CtlUp], 87);
+    Release(87);
+    pf::RecordDraws(true);
+    Frame();
+    EXPECT_EQ(TextCalls("W").size(), 1u);
+    Shot("options_rebound");
+    pf::RecordDraws(false);
+
+    // The hot keys bind nothing; Backspace clears.
+    Hold(123);
+    Frame();
+    EXPECT_EQ(KeyV[CtlUp], 87);
+    Release(123);
+    Hold(8);
+    Frame();
+    EXPECT_EQ(KeyV[CtlUp], 0);
+    Release(8);
+    Hold(69);  // E
+    Frame();
+    Release(69);
+
+    // Set 3, button 2 learns a joystick button.
+    pf::FakeJoysticks({"Pad"}, 12);
+    CreateSticks();
+    MouseTo(650 + 225 + 24, 20 + 10 + 30 + 24);
+    pf::ScriptEvent b{pf::ScriptEvent::JoyButtonDown, 5};
+    Now(b);
+    Frame();
+    EXPECT_EQ(KeyV[2 * KeySet + CtlButton2], 335);
+    b.kind = pf::ScriptEvent::JoyButtonUp;
+    Now(b);
+    MouseTo(640, 700);
+
+    Press(9);
+    Frame();
+    const std::vector<std::string> ini = ReadLines(Path("Files/Setup.ini"));
+    EXPECT_TRUE(HasLine(ini, "Key=0,69")) << "the binding is saved as Tab closes the panel";
+    EXPECT_TRUE(HasLine(ini, "Key=51,335"));
+    EXPECT_FALSE(HasLine(ini, "Key=0,38"));
 }
 
-TEST_F(Panel, BindingButtonsShowWhatTheyHold) {
-    OptionScreen = 1;
-    optin = 20;
-    KeyV.fill(0);
-    KeyV[CtlUp] = 13;        // a key
-    KeyV[CtlLeft] = 303;     // an axis: named on the corner
-    KeyV[CtlRight] = 325;    // a hat direction: named on the corner
-    KeyV[CtlDown] = 335;     // a button
-    KeyV[CtlButton4] = 5;    // no branch draws it
-    const std::vector<pf::DrawCall> calls = Frame();
-    const pf::DrawCall* ret = FindText(calls, "Return");
-    ASSERT_NE(ret, nullptr);
-    EXPECT_FLOAT_EQ(ret->x + pf::TextWidth("Return") / 2, 300 + 24);
-    const pf::DrawCall* axis = FindText(calls, "X+");
-    ASSERT_NE(axis, nullptr);
-    EXPECT_FLOAT_EQ(axis->x + pf::TextWidth("X+") / 2, 250);
-    EXPECT_TRUE(HasText(calls, "Right"));
-    EXPECT_TRUE(HasText(calls, "5"));
-    // Icons by kind: key 3, axis 9, hat 8, button 10, and none for the unusable code.
-    std::vector<int> frames;
-    for (const pf::DrawCall& c : calls)
-        if (c.kind == pf::DrawCall::ImageCall && c.image == CommonIcons && c.sx == 3) frames.push_back(c.frame);
-    ASSERT_GE(frames.size(), 5u);
-    EXPECT_EQ(std::vector<int>(frames.begin(), frames.begin() + 4), (std::vector<int>{3, 9, 8, 10}));
-    EXPECT_EQ(frames[4], 3);  // set 1's button 3 holds nothing: "?!" on a key icon
-    EXPECT_EQ(frames.size(), 4u * 8u - 1u);
-}
-
-TEST_F(Panel, AHeldKeyLightsEveryButtonThatHoldsIt) {
-    OpenFully();
-    KeyV[CtlButton1 + KeySet] = 90;  // set 2 holds Z too
-    Now(ScriptEvent{ScriptEvent::KeyDownEv, 90});
-    int lit = 0;
-    for (const pf::DrawCall& c : Frame())
-        if (c.kind == pf::DrawCall::ImageCall && c.image == CommonIconsF && c.alpha > 0.99f &&
-            c.sx > 3.2f)
-            ++lit;
-    EXPECT_EQ(lit, 2);
-}
-
-TEST_F(Panel, ResolutionSteppingWrapsBothWays) {
-    OpenFully();
-    MostResses = 3;
-    const int modes[4][2] = {{0, 0}, {640, 480}, {800, 600}, {1024, 768}};
-    for (int i = 1; i <= 3; ++i) {
-        ResolutionW[static_cast<size_t>(i)] = modes[i][0];
-        ResolutionH[static_cast<size_t>(i)] = modes[i][1];
-    }
-    Options[OptRes] = 3;
+TEST_F(OptionsPanel, ResolutionButtonCyclesTheModeList) {
+    Open();
     Options[OptWide] = 1;
-    // A click on the button itself: the mode steps up past the last to the first, and the
-    // button's own slot becomes 0.
-    MoveTo(30, 20 + 70 + 10);
-    Click(1);
-    std::vector<pf::DrawCall> calls = Frame();
-    EXPECT_EQ(Options[OptRes], 1);
-    EXPECT_EQ(Options[OptWidth], 640);
-    EXPECT_EQ(Options[OptHeight], 480);
-    EXPECT_EQ(Options[OptWide], 0);
-    // The mode text and the note follow at once (drawn after the step).
-    EXPECT_TRUE(HasText(calls, "640x480"));
-    EXPECT_TRUE(HasText(calls, "Small (Bit blurry)"));
-
-    // A right click elsewhere in the box steps down past the first to the last.
-    MoveTo(200, 20 + 130);
-    Click(2);
+    pf::RecordDraws(true);
+    // A left click on the button: the mode steps up and the button's own slot drops to 0.
+    Click(1, 30, 100);
     Frame();
-    EXPECT_EQ(Options[OptRes], 3);
+    EXPECT_EQ(Options[OptRes], 2);
     EXPECT_EQ(Options[OptWidth], 1024);
-    // Arrow keys step while the pointer is in the box; Right and Up both step up.
-    pf::ScriptKey(pf::FrameNumber(), 39);
+    EXPECT_EQ(Options[OptHeight], 768);
+    EXPECT_EQ(Options[OptWide], 0);
+    EXPECT_EQ(TextCalls("1024x768").size(), 1u);
+    EXPECT_EQ(TextCalls("Small (Bit blurry)").size(), 1u);
+    // Right arrow with the pointer in the box: the last mode, then round to the first.
+    Press(39);
+    Frame();
+    EXPECT_EQ(Options[OptRes], 3);
+    pf::ClearRecordedDraws();
+    Frame();
+    EXPECT_EQ(TextCalls("1280x960").size(), 1u);
+    EXPECT_EQ(TextCalls("Native (Crisp, Clear)").size(), 1u);
+    Shot("options_resolution");
+    Press(38);
     Frame();
     EXPECT_EQ(Options[OptRes], 1);
-    pf::ScriptKey(pf::FrameNumber(), 40);
+    EXPECT_EQ(Options[OptWidth], 800);
+    // Right click and the down arrow step down, from the first to the last.
+    Click(2, 30, 100);
     Frame();
     EXPECT_EQ(Options[OptRes], 3);
-    // Outside the box the arrows do nothing here.
-    MoveTo(600, 600);
-    pf::ScriptKey(pf::FrameNumber(), 39);
+    Press(40);
+    Frame();
+    EXPECT_EQ(Options[OptRes], 2);
+    // A left click elsewhere in the 200 by 70 box steps up and leaves the button's slot.
+    Options[OptWide] = 1;
+    Click(1, 210, 150);
     Frame();
     EXPECT_EQ(Options[OptRes], 3);
-    // Nothing reached the display.
+    EXPECT_EQ(Options[OptWide], 1);
+    // Outside the box the arrows do nothing, and presses made there are not kept for later.
+    MouseTo(640, 700);
+    Frame();
+    Press(39);
+    Frame();
+    EXPECT_EQ(Options[OptRes], 3);
+    MouseTo(30, 100);
+    Frame();
+    EXPECT_EQ(Options[OptRes], 3);
+    // Nothing reaches the display before Apply.
     EXPECT_EQ(MyScrw, 800);
 }
 
-TEST_F(Panel, SlidersSnapNearTheirEnds) {
-    OpenFully();
-    const int rx = JScrw - 280;
-    const std::pair<int, int> drags[] = {{3, 0}, {5, 0}, {6, 6}, {50, 50}, {94, 94}, {95, 100}, {99, 100}};
-    for (const auto& [value, stored] : drags) {
-        MoveTo(static_cast<float>(rx - 2 + value), 20 + 120 + 5);  // the "Sounds" slider
-        Now(ScriptEvent{ScriptEvent::MouseDownEv, 1});
-        Frame();
-        Now(ScriptEvent{ScriptEvent::MouseUpEv, 1});
-        EXPECT_EQ(Options[OptSound], stored) << value;
-    }
-    // Without the button held the value stays.
-    MoveTo(static_cast<float>(rx + 40), 20 + 125);
-    Frame();
-    EXPECT_EQ(Options[OptSound], 100);
-}
-
-TEST_F(Panel, CyclingButtons) {
-    optin = 20;
-    // Three states of two labels each: a value with no label shows label 1.
-    Options[OptSlow] = 3;
-    mx = 5;
-    my = 5;
-    mh1 = 0;
-    pf::ClearRecordedDraws();
-    EXPECT_EQ(OptionButton(OptSlow, 20, 146, 18, "Draw all Frames|Decent System", "Frameskip|Slow System"), 0);
-    const std::vector<pf::DrawCall> calls = pf::RecordedDraws();
-    EXPECT_TRUE(HasText(calls, "Draw all Frames"));
-    EXPECT_TRUE(HasText(calls, "Decent System"));
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back().frame, 21);
-    // One click inside: (3 + 1) mod 2.
-    mx = 30;
-    my = 146 + 20 + 10;
-    mh1 = 1;
-    EXPECT_EQ(OptionButton(OptSlow, 20, 146, 18, "Draw all Frames|Decent System", "Frameskip|Slow System"), 1);
-    EXPECT_EQ(Options[OptSlow], 0);
-    EXPECT_EQ(mh1, 1);  // the button leaves the click for others
-    EXPECT_EQ(OptionButton(OptSlow, 20, 146, 18, "Draw all Frames|Decent System", "Frameskip|Slow System"), 1);
-    EXPECT_EQ(Options[OptSlow], 1);
-
-    // The driver button lists the drivers.
-    Options[OptDriver] = 1;
-    pf::ClearRecordedDraws();
-    mh1 = 0;
-    OptionButton(OptDriver, 1000, 20, 24, "AUDIO");
-    EXPECT_TRUE(HasText(pf::RecordedDraws(), "alsa"));
-    Options[OptDriver] = 0;
-    pf::ClearRecordedDraws();
-    OptionButton(OptDriver, 1000, 20, 24, "AUDIO");
-    EXPECT_TRUE(HasText(pf::RecordedDraws(), "Audio Driver"));
-    EXPECT_TRUE(HasText(pf::RecordedDraws(), "pulseaudio"));
-    AuxDrivers.clear();
-    pf::ClearRecordedDraws();
-    OptionButton(OptDriver, 1000, 20, 24, "AUDIO");
-    EXPECT_TRUE(HasText(pf::RecordedDraws(), "AUDIO"));
-}
-
-TEST_F(Panel, InAGameTheDisplayIsNotOffered) {
-    OpenFully();
+TEST_F(OptionsPanel, InAGameTheDisplayModeIsNotOffered) {
+    Options[OptSlow] = 0;
     InGame = 1;
-    const std::vector<pf::DrawCall> calls = Frame();
-    EXPECT_TRUE(HasText(calls, "No res-change ingame."));
-    EXPECT_TRUE(HasText(calls, "Too lazy to fix!"));
-    EXPECT_FALSE(HasText(calls, "Windowed"));
-    EXPECT_FALSE(HasText(calls, "Resolution"));
-    EXPECT_FALSE(HasText(calls, "Apply"));
-    const pf::DrawCall* skip = FindText(calls, "Draw all Frames");
-    ASSERT_NE(skip, nullptr);
-    EXPECT_FLOAT_EQ(skip->y + pf::TextHeight("Draw all Frames") / 2, 20 + 128 + 8);
-    // A click where Apply stands on the title changes nothing.
-    MoveTo(25, 20 + 362);
-    Click(1);
-    Frame();
+    Press(9);
+    for (int f = 0; f < 14; ++f) EXPECT_EQ(GameFrame(), 0);  // the game goes on
+    ASSERT_EQ(optin, 20);
+    pf::RecordDraws(true);
+    GameFrame();
+    Shot("options_in_game");
+    EXPECT_EQ(TextCalls("No res-change ingame.").size(), 1u);
+    EXPECT_EQ(TextCalls("Too lazy to fix!").size(), 1u);
+    EXPECT_TRUE(TextCalls("Windowed").empty());
+    EXPECT_TRUE(TextCalls("Resolution").empty());
+    EXPECT_TRUE(TextCalls("800x600").empty());
+    EXPECT_TRUE(TextCalls("Apply").empty());
+    // The frame-skip button moves up to panel y 128.
+    const std::vector<pf::DrawCall> skip = TextCalls("Draw all Frames");
+    ASSERT_EQ(skip.size(), 1u);
+    EXPECT_EQ(skip[0].x, 58);
+    // Clicks and arrows where the mode controls and Apply stand on the title change nothing.
+    Click(1, 30, 100);
+    GameFrame();
+    Press(39);
+    MouseTo(30, 100);
+    GameFrame();
+    Click(1, 22, 382);
+    GameFrame();
+    EXPECT_EQ(Options[OptRes], 1);
     EXPECT_EQ(OptionScreen, 1);
-    InGame = 0;
+    // Frame skipping can still be switched: one click on its button.
+    Click(1, 30, 20 + 128 + 16);
+    GameFrame();
+    EXPECT_EQ(Options[OptSlow], 1);
 }
 
-TEST_F(Panel, ApplyWritesTheSettingsAndSwitches) {
-    OpenFully();
-    Options[OptWidth] = 1024;
-    Options[OptHeight] = 768;
-    MoveTo(22, 20 + 362);
-    Click(1);
-    Frame();
-    EXPECT_EQ(OptionScreen, 0);
-    EXPECT_EQ(MyScrw, 1024);
-    EXPECT_EQ(FirstRun, 1);
-    const std::vector<std::string> ini = ReadLines(Path("Files/Setup.ini"));
-    EXPECT_NE(std::find(ini.begin(), ini.end(), "Width=1024"), ini.end());
-    CloseLog();
-    const std::vector<std::string> log = ReadLines(Path("Files/Debug.txt"));
-    EXPECT_NE(std::find(log.begin(), log.end(), "Applying Graphical Settings"), log.end());
-}
+TEST_F(OptionsPanel, SlidersSnapToTheirEnds) {
+    const std::pair<int, int> snaps[] = {{-3, 0}, {0, 0},   {1, 0},    {5, 0},   {6, 6},
+                                         {50, 50}, {94, 94}, {95, 100}, {99, 100}, {100, 100}};
+    for (auto [in, out] : snaps) EXPECT_EQ(SnapSlider(in), out) << in;
 
-TEST_F(Panel, AClickOnAJoystickNameSwitchesIt) {
-    pf::FakeJoysticks({"Pad One", "Pad Two"});
-    CreateSticks();
-    OpenFully();
-    const int rx = JScrw - 280;
-    MoveTo(static_cast<float>(rx + 3), 20 + 330 + 15 + 5);
-    Click(1);
-    std::vector<pf::DrawCall> calls = Frame();
-    EXPECT_EQ(StickOn[1], 1);
-    EXPECT_EQ(StickOn[2], 0);
-    const pf::DrawCall* two = FindText(calls, "Pad Two");
-    ASSERT_NE(two, nullptr);
-    EXPECT_FLOAT_EQ(two->alpha, 1);  // drawn with the alpha chosen before the click
-    calls = Frame();
-    EXPECT_FLOAT_EQ(FindText(calls, "Pad Two")->alpha, 0.2f);
-    EXPECT_FLOAT_EQ(FindText(calls, "Pad One")->alpha, 1);
-}
-
-TEST_F(Panel, PictureOfThePanelSlidIn) {
-    const fs::path data = QV_DATA_DIR;
-    if (!fs::exists(data / "Common" / "icons.png")) GTEST_SKIP() << "no generated data";
-    RealDisplay() = true;
-    MyScrw = 1280;
-    MyScrh = 960;
-    ASSERT_TRUE(Display.Open(MyScrw, MyScrh, 0, 60, false));
-    SetVirtualScreen();
-    pf::FreeImage(CommonIcons);
-    pf::FreeImage(CommonIconsF);
-    pf::ChangeDir((data / "Common").string());
-    LoadFonts();
-    pf::AutoMidHandle(true);  // as the asset loading has it
-    CommonIconsF = pf::LoadImage("icons.png", 16, 16, 0, 64);
-    CommonIcons = pf::LoadImage("icons.png", 16, 16, 0, 64, pf::ImgMasked);
-    pf::ChangeDir(root_ / "Files" / WeekFolder());
-    pf::RecordDraws(false);
-    pf::FakeJoysticks({"Gamepad"});
-    CreateSticks();
-    KeyV[KeySet + CtlUp] = 320;
-    KeyV[KeySet + CtlButton1] = 330;
-    KeyV[KeySet + CtlLeft] = 302;
-    optin = -428;
-    pf::ScriptKey(pf::FrameNumber(), 9);
-    MoveTo(1100, 200);
-    for (int i = 0; i < 14; ++i) {
-        CLS3d(1);
-        SetCol(30, 60, 90, 1);
-        pf::DrawRect(0, 0, static_cast<float>(JScrw), static_cast<float>(JScrh));
-        fps(60, 0, 0);
+    Open();
+    // Master Volume's track: the box (998, 86) of 100 by 24; value = mx - 998.
+    const std::pair<int, int> drags[] = {{1, 0}, {3, 0}, {5, 0}, {6, 6}, {50, 50},
+                                         {94, 94}, {95, 100}, {99, 100}};
+    for (auto [at, stored] : drags) {
+        MouseTo(998 + at, 98);
+        MouseButton(1, true);
+        Frame();
+        EXPECT_EQ(Options[OptMaster], stored) << at;
     }
-    EXPECT_EQ(optin, 20);
-    const pf::Pixmap shot = pf::GrabPixmap(0, 0, JScrw, JScrh);
-    ASSERT_TRUE(pf::SavePNG(shot, std::string(QV_DATA_DIR) + "/../options_panel.png"));
-    // The band's lower edge line in its light green, and the screen below untouched.
-    const uint32_t edge = shot.at(640, 20 + 399);
-    EXPECT_GT(pf::G(edge), 200);
-    const uint32_t below = shot.at(640, 700);
-    EXPECT_EQ(pf::B(below), 90);
-    for (pf::Font& f : Font) pf::FreeFont(f);
-    for (pf::Font& f : Fontb) pf::FreeFont(f);
-    Font.fill(0);
-    Fontb.fill(0);
+    // The button let go: the value stays where it was left.
+    MouseButton(1, false);
+    MouseTo(1030, 98);
+    Frame();
+    EXPECT_EQ(Options[OptMaster], 100);
+    // The glow slider reaches the glow strength from the next frame.
+    MouseTo(998 + 40, 20 + 220 + 8);
+    MouseButton(1, true);
+    Frame();
+    MouseButton(1, false);
+    EXPECT_EQ(Options[OptGlow], 40);
+    Frame();
+    EXPECT_FLOAT_EQ(Glowy, 0.4f);
+}
+
+// The cycling button, called as the panel calls it, open at offset 20.
+TEST_F(OptionsPanel, CyclingButtons) {
+    struct Row {
+        std::vector<std::string> labels;
+        std::vector<std::string> drivers;
+        int before;
+        bool over, click;
+        int after;
+        std::vector<std::string> shown;  // the text lines drawn
+        int icon;                       // frame drawn from the first icon 10
+    };
+    const Row rows[] = {
+        {{"Windowed", "Fullscreen"}, {}, 0, true, true, 1, {"Windowed"}, 10},
+        {{"Windowed", "Fullscreen"}, {}, 1, true, true, 0, {"Fullscreen"}, 11},
+        {{"Windowed", "Fullscreen"}, {}, 3, true, true, 0, {"Windowed"}, 13},
+        {{"Windowed", "Fullscreen"}, {}, 1, true, false, 1, {"Fullscreen"}, 11},
+        {{"Windowed", "Fullscreen"}, {}, 0, false, true, 0, {"Windowed"}, 10},
+        {{"Resolution"}, {}, 1, true, true, 0, {"Resolution"}, 11},
+        {{"A", "", "C"}, {}, 1, true, true, 2, {"A"}, 11},
+        {{"Draw all Frames|Decent System", "Frameskip|Slow System"}, {}, 1, true, true, 0,
+         {"Frameskip", "Slow System"}, 11},
+        {{"Button 3 = Run", "Button 1 = Run and Throw", "There is no Run!"}, {}, 2, true,
+         true, 0, {"There is no Run!"}, 12},
+        {{"AUDIO"}, {"pulse", "alsa", "disk"}, 1, true, true, 2, {"Audio Driver", "alsa"}, 11},
+        {{"AUDIO"}, {"pulse", "alsa", "disk"}, 7, true, true, 2, {"Audio Driver", "pulse"}, 17},
+        {{"AUDIO"}, {"d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8"}, 5, true, true, 0,
+         {"Audio Driver", "d6"}, 15},
+        {{"AUDIO"}, {}, 0, true, true, 0, {"AUDIO"}, 10},
+    };
+    optin = 20;
+    const int slot = 30;
+    for (const Row& r : rows) {
+        AuxDrivers = r.drivers;
+        Options[slot] = r.before;
+        std::vector<std::string> l = r.labels;
+        l.resize(6);
+        mx = r.over ? 105 : 600;
+        my = 100 + 20 + 10;
+        mh1 = r.click ? 1 : 0;
+        pf::RecordDraws(true);
+        pf::ClearRecordedDraws();
+        pf::SetFont(Font[2]);
+        const int over = OptionButton(slot, 100, 100, 10, l[0], l[1], l[2], l[3], l[4], l[5]);
+        EXPECT_EQ(over, r.over ? 1 : 0);
+        EXPECT_EQ(Options[slot], r.after) << r.labels[0] << " from " << r.before;
+        EXPECT_EQ(mh1, r.click ? 1 : 0) << "the button leaves the click";
+        std::vector<std::string> texts;
+        for (const pf::DrawCall& c : Calls(pf::DrawCall::TextCall)) texts.push_back(c.text);
+        EXPECT_EQ(texts, r.shown) << r.labels[0] << " from " << r.before;
+        const std::vector<pf::DrawCall> images = Calls(pf::DrawCall::ImageCall);
+        ASSERT_FALSE(images.empty());
+        EXPECT_EQ(images[0].frame, r.icon);
+        EXPECT_EQ(images[0].sx, 2);
+        // Hovered, the icon glows (a second, additive draw).
+        EXPECT_EQ(images.size(), r.over ? 2u : 1u);
+    }
+    Options[slot] = 0;
+}
+
+TEST_F(OptionsPanel, JoystickNamesSwitchSticksAndPressedKeysLightTheirButtons) {
+    pf::FakeJoysticks({"Pad A", "Pad B"}, 12);
+    CreateSticks();
+    Open();
+    pf::RecordDraws(true);
+    pf::ClearRecordedDraws();
+    Frame();
+    std::vector<pf::DrawCall> a = TextCalls("Pad A");
+    std::vector<pf::DrawCall> b = TextCalls("Pad B");
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(a[0].x, 1000);
+    EXPECT_EQ(a[0].y, 350);
+    EXPECT_EQ(b[0].y, 365);
+    EXPECT_EQ(a[0].alpha, 1);
+
+    // A click on the first name switches stick 1 off; it is drawn faint from then on.
+    pf::ScriptEvent push{pf::ScriptEvent::JoyButtonDown, 0};
+    Now(push);
+    EXPECT_EQ(key(330), 1);
+    Click(1, 1005, 355);
+    Frame();
+    EXPECT_EQ(StickOn[1], 0);
+    EXPECT_EQ(StickOn[2], 1);
+    EXPECT_EQ(key(330), 0);
+    pf::ClearRecordedDraws();
+    Frame();
+    a = TextCalls("Pad A");
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_FLOAT_EQ(a[0].alpha, 0.2f);
+    EXPECT_EQ(a[0].g, 255);
+    EXPECT_EQ(a[0].r, 255);  // its button 0 is held: the bright colour, faint
+    Click(1, 1005, 355);
+    Frame();
+    EXPECT_EQ(StickOn[1], 1);
+
+    // Every binding button that holds a pressed key glows.
+    MouseTo(640, 900);
+    KeyV[KeySet + CtlLeft] = 38;  // set 2, left
+    Hold(38);
+    pf::ClearRecordedDraws();
+    Frame();
+    int lit = 0;
+    for (const pf::DrawCall& c : Calls(pf::DrawCall::ImageCall))
+        if (c.blend == 3 && c.alpha == 1 && c.sx > 3) ++lit;
+    EXPECT_EQ(lit, 2);
+    Release(38);
+}
+
+}  // namespace
+
+namespace {
+using namespace qvtest;
+
+class OptionsApply : public ScreenFixture {};
+
+TEST_F(OptionsApply, ApplyClosesThePanelAndSavesTheSettingsBeforeTheChange) {
+    Press(9);
+    FramesUntil([] { return optin == 20; }, 20);
+    Click(1, 30, 100);  // the resolution button: mode 2, 1024x768
+    Frame();
+    ASSERT_EQ(Options[OptWidth], 1024);
+    fs::remove(Path("Files/Setup.ini"));
+    // The change itself (reopening the display, reloading every asset) is the display
+    // code's; here it is held off as while another change runs.
+    ChangingRes = true;
+    pf::RecordDraws(true);
+    Click(1, 24, 20 + 362);
+    Frame();
+    ChangingRes = false;
+    EXPECT_EQ(OptionScreen, 0);
+    EXPECT_TRUE(HasLine(ReadLines(Path("Files/Setup.ini")), "Width=1024"));
+    EXPECT_TRUE(HasLine(ReadLines(Path("Files/Setup.ini")), "Height=768"));
+    EXPECT_EQ(fs::current_path(), fs::canonical(root_ / "Files" / WeekFolder()));
+    // The box lit under the pointer.
+    bool lit = false;
+    for (const pf::DrawCall& c : Calls(pf::DrawCall::RectCall))
+        lit = lit || (c.x == 18 && c.y == 20 + 358 && c.g == 120 && c.alpha == 0.5f);
+    EXPECT_TRUE(lit);
+    FramesUntil([] { return optin == -428; }, 20);
+    EXPECT_EQ(optin, -428);
 }
 
 }  // namespace

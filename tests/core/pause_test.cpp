@@ -1,357 +1,332 @@
-// The pause screen: opened by Escape in a game, its menu and results, the seeded title
-// layout, the walkers, the generator afterwards, and a picture of it.
+// The pause screen, opened by Escape in a game's frame: its picture, the seeded title
+// texts, the walkers, the menu and its key latch, the results and the Escape waits.
 #include <cmath>
 
+#include "build_settings.h"
+#include "core/app.h"
 #include "core/controls.h"
 #include "core/fonts.h"
 #include "core/globals.h"
 #include "core/pause.h"
-#include "core/random.h"
-#include "tests/core/game_fixture.h"
+#include "core/shutdown.h"
+#include "tests/core/screen_fixture.h"
 
 namespace {
 using namespace qvtest;
-using pf::ScriptEvent;
 
-// What the test does in pause frame n (1 = the first frame shown), before that frame's
-// input is read: keys to press or release.
-struct Step {
-    int frame;
+constexpr int VkEscape = 27, VkSpace = 32, VkUp = 38, VkDown = 40, VkZ = 90, VkX = 88;
+
+struct Key {
+    int frame;  // pause frame, from 1; 0 is the game frame that opens the pause
     int vk;
     bool down;
 };
-std::vector<Step> gSteps;
-int gPauseStart = 0;
-std::vector<int> gInGameSeen;
-int gWaitPasses = 0;
 
-// Scripts the steps of the pause frame that follows the flip of `frame`.
-void ApplySteps(int frame) {
-    const int n = frame - gPauseStart + 1;
-    for (const Step& s : gSteps)
-        if (s.frame == n)
-            pf::ScriptAt(frame, ScriptEvent{s.down ? ScriptEvent::KeyDownEv : ScriptEvent::KeyUpEv, s.vk});
-}
-
-class Pause : public GameFixture {
+class PauseScreen : public ScreenFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        EnterWeekFolder();
-        Fontb.fill(0);
-        Font.fill(0);
-        gSteps.clear();
-        gInGameSeen.clear();
-        gWaitPasses = 0;
-        GameName = "#51 : Quillop Vizezuzozi";
-        InGame = 1;
-        KeyV[CtlButton1] = 90;
-        KeyV[CtlButton2] = 88;
-        // While the pause waits for Escape to be let go, let go of it.
-        PauseWaitHook = [] {
-            ++gWaitPasses;
-            pf::ScriptAt(pf::FrameNumber(), ScriptEvent{ScriptEvent::KeyUpEv, 27});
-        };
-        pf::OnFlip([](int frame) {
-            gInGameSeen.push_back(InGame);
-            ApplySteps(frame);
-        });
+        ScreenFixture::SetUp();
+        // No frame passes while the pause waits for Escape to be let go: let go there.
+        PauseWaitHook = [] { Release(VkEscape); };
     }
     void TearDown() override {
-        PauseWaitHook = nullptr;
-        GameFixture::TearDown();
+        pf::OnFlip(nullptr);
+        ScreenFixture::TearDown();
     }
-    // A game frame with Escape held: fps opens the pause. Returns what fps returns.
-    int EscapeInGame() {
-        gPauseStart = pf::FrameNumber();
-        pf::ScriptAt(pf::FrameNumber(), ScriptEvent{ScriptEvent::KeyDownEv, 27});
-        // Steps for pause frame 1 apply before its input is read.
-        for (const Step& s : gSteps)
-            if (s.frame == 1)
-                pf::ScriptAt(pf::FrameNumber(), ScriptEvent{s.down ? ScriptEvent::KeyDownEv : ScriptEvent::KeyUpEv, s.vk});
-        return fps(60, 0, 0);
+
+    // A game frame with Escape pressed, the keys scripted by pause frame; the game frame's
+    // result. pauseFrames_ counts the pause's own frames; perFrame_ keeps each one's draws.
+    int PauseWith(const std::vector<Key>& keys, bool record = false) {
+        const int g = pf::FrameNumber();
+        for (const Key& k : keys)
+            pf::ScriptAt(g + std::max(k.frame - 1, 0),
+                         {k.down ? pf::ScriptEvent::KeyDownEv : pf::ScriptEvent::KeyUpEv, k.vk});
+        perFrame_.clear();
+        inGame_.clear();
+        pf::RecordDraws(record);
+        pf::ClearRecordedDraws();
+        pf::OnFlip([this](int) {
+            perFrame_.push_back(pf::RecordedDraws());
+            inGame_.push_back(InGame);
+            pf::ClearRecordedDraws();
+        });
+        Hold(VkEscape);
+        const int r = GameFrame();
+        pf::OnFlip(nullptr);
+        pf::RecordDraws(false);
+        pauseFrames_ = pf::FrameNumber() - g - 1;
+        return r;
     }
-    static void Tap(int frame, int vk) {
-        gSteps.push_back({frame, vk, true});
-        gSteps.push_back({frame + 1, vk, false});
+    // The draws of pause frame i (from 1): those after the frame's clear.
+    std::vector<pf::DrawCall> PauseFrame(int i) const {
+        const std::vector<pf::DrawCall>& all = perFrame_.at(static_cast<size_t>(i - 1));
+        size_t from = 0;
+        for (size_t k = 0; k < all.size(); ++k)
+            if (all[k].kind == pf::DrawCall::ClsCall) from = k;
+        return {all.begin() + static_cast<long>(from), all.end()};
     }
-    // Menu items drawn in the last frame: (text, x, red+green+blue).
-    static std::vector<std::tuple<std::string, float, int>> Items(const std::vector<pf::DrawCall>& calls) {
-        std::vector<std::tuple<std::string, float, int>> out;
+    static std::vector<pf::DrawCall> Texts(const std::vector<pf::DrawCall>& calls,
+                                           const std::string& text) {
+        std::vector<pf::DrawCall> out;
         for (const pf::DrawCall& c : calls)
-            if (c.kind == pf::DrawCall::TextCall && (c.text == "Continue" || c.text == "Quit"))
-                out.emplace_back(c.text, c.x, c.r + c.g + c.b);
+            if (c.kind == pf::DrawCall::TextCall && c.text == text) out.push_back(c);
         return out;
     }
+
+    int pauseFrames_ = 0;
+    std::vector<std::vector<pf::DrawCall>> perFrame_;
+    std::vector<int> inGame_;
 };
 
-TEST_F(Pause, EscapeInAGameOpensItAndContinueGoesBack) {
-    Tap(2, 90);  // frame 1 lets the latch go; frame 2 chooses the item under the cursor
-    EXPECT_EQ(EscapeInGame(), 1);
+TEST_F(PauseScreen, EscapeInAGameShowsTheCopyTheTitleTextsAndTheMenu) {
+    for (int f = 0; f < 3; ++f) EXPECT_EQ(GameFrame(), 0);
+    pf::OnFlip(nullptr);
+    const int r = PauseWith({{40, VkX, true}, {41, VkX, false}}, true);
+    EXPECT_EQ(r, PauseContinue);
+    EXPECT_EQ(pauseFrames_, 40);
     EXPECT_EQ(InGame, 1);
-    ASSERT_GE(gInGameSeen.size(), 2u);
-    EXPECT_EQ(gInGameSeen[0], 2);  // the pause's own frames run with InGame 2
-    EXPECT_EQ(pf::FrameNumber() - gPauseStart, 3);  // two pause frames and the game's
-    EXPECT_GE(gWaitPasses, 1);
-}
+    ASSERT_EQ(inGame_.size(), 41u);
+    EXPECT_EQ(inGame_[0], 2);
+    EXPECT_EQ(inGame_[39], 2);
 
-TEST_F(Pause, DownThenActionQuits) {
-    Tap(2, 40);
-    Tap(4, 88);
-    EXPECT_EQ(EscapeInGame(), 99);
-    EXPECT_EQ(InGame, 1);
-}
+    // Frame 1: the copy of the game frame, dimmed, turning and breathing.
+    const std::vector<pf::DrawCall> f1 = PauseFrame(1);
+    ASSERT_GE(f1.size(), 2u);
+    EXPECT_EQ(f1[0].kind, pf::DrawCall::ClsCall);
+    const pf::DrawCall& copy = f1[1];
+    EXPECT_EQ(copy.kind, pf::DrawCall::ImageCall);
+    EXPECT_NE(copy.image, 0);
+    EXPECT_EQ(copy.x, 640);
+    EXPECT_EQ(copy.y, 480);
+    EXPECT_FLOAT_EQ(copy.alpha, 0.4f);
+    EXPECT_NEAR(copy.rot, 0.1f, 1e-6);
+    const double sx = 1.5 + 0.5 * std::sin(0.4 * M_PI / 180);
+    const double sy = 1.5 + 0.5 * std::sin(0.52 * M_PI / 180);
+    EXPECT_NEAR(copy.sx, sx * 800 / 1280, 1e-4);
+    EXPECT_NEAR(copy.sy, sy * 600 / 960, 1e-4);
 
-TEST_F(Pause, EscapeChoosesByTheCursor) {
-    Tap(2, 40);  // to "Quit"
-    gSteps.push_back({4, 27, true});
-    EXPECT_EQ(EscapeInGame(), 99);
-    // The pause waited for Escape to be let go, so the game's next frame opens no pause.
-    EXPECT_FALSE(pf::KeyDown(27));
-    gSteps.clear();
-    gSteps.push_back({3, 27, true});
-    EXPECT_EQ(EscapeInGame(), 1);
-}
-
-TEST_F(Pause, MenuCursorMovesAndWraps) {
-    pf::RecordDraws(true);
-    // Up on "Continue" goes to "Quit" in the same frame.
-    gPauseStart = pf::FrameNumber();
-    static std::vector<std::vector<std::tuple<std::string, float, int>>> frames;
-    frames.clear();
-    pf::OnFlip([](int frame) {
-        frames.push_back(Items(pf::RecordedDraws()));
-        pf::ClearRecordedDraws();
-        ApplySteps(frame);
-    });
-    Tap(2, 38);   // up: to Quit
-    Tap(4, 40);   // down from Quit: no highlight for a frame
-    gSteps.push_back({7, 27, true});
-    EXPECT_EQ(PauseMe(), 1);
-    ASSERT_GE(frames.size(), 6u);
-    const int yellow = 255 + 255, white = 765;
-    auto at = [&](size_t f, int item) { return std::get<2>(frames[f][static_cast<size_t>(item)]); };
-    EXPECT_EQ(at(0, 0), yellow);  // frame 1: Continue
-    EXPECT_EQ(at(1, 1), yellow);  // frame 2: Quit
-    EXPECT_EQ(std::get<1>(frames[1][1]), 158);
-    EXPECT_EQ(std::get<1>(frames[1][0]), 138);
-    EXPECT_EQ(at(3, 0), white);   // frame 4: neither
-    EXPECT_EQ(at(3, 1), white);
-    EXPECT_EQ(at(4, 0), yellow);  // frame 5: Continue again
-}
-
-TEST_F(Pause, AMenuKeyHeldAtTheOpeningWaitsForARelease) {
-    // The jump button is held from before the pause: nothing is chosen until it is let go
-    // and pressed again.
-    pf::ScriptAt(pf::FrameNumber(), ScriptEvent{ScriptEvent::KeyDownEv, 88});
-    gSteps.push_back({5, 88, false});
-    gSteps.push_back({6, 88, true});
-    gPauseStart = pf::FrameNumber();
-    EXPECT_EQ(PauseMe(), 1);
-    EXPECT_EQ(pf::FrameNumber() - gPauseStart, 6);
-    pf::ScriptAt(pf::FrameNumber(), ScriptEvent{ScriptEvent::KeyUpEv, 88});
-}
-
-TEST_F(Pause, DirectionAndActionTogetherOnlyMove) {
-    gSteps.push_back({2, 40, true});
-    gSteps.push_back({2, 90, true});
-    gSteps.push_back({3, 40, false});
-    gSteps.push_back({3, 90, false});
-    gSteps.push_back({4, 90, true});
-    gPauseStart = pf::FrameNumber();
-    EXPECT_EQ(PauseMe(), 99);
-    EXPECT_EQ(pf::FrameNumber() - gPauseStart, 4);
-}
-
-TEST_F(Pause, TitleTextsKeepTheirSeededPlaces) {
-    pf::RecordDraws(true);
-    static std::vector<std::vector<pf::DrawCall>> titles;
-    titles.clear();
-    pf::OnFlip([](int frame) {
-        std::vector<pf::DrawCall> t;
-        for (const pf::DrawCall& c : pf::RecordedDraws())
-            if (c.kind == pf::DrawCall::TextCall && c.text == GameName) t.push_back(c);
-        titles.push_back(t);
-        pf::ClearRecordedDraws();
-        if (titles.size() == 3) pf::ScriptAt(frame, ScriptEvent{ScriptEvent::KeyDownEv, 27});
-    });
-    EXPECT_EQ(PauseMe(), 1);
-    ASSERT_EQ(titles.size(), 3u);
-    ASSERT_EQ(titles[0].size(), 20u);
-    pf::SetFont(0);
-    const int w = pf::TextWidth(GameName), h = pf::TextHeight(GameName);
-    struct Want {
-        int r, g, b, x, y;
+    // Twenty title texts from the fixed seed; the first three as the game places them.
+    ASSERT_EQ(GameName, "#" + std::to_string(build::GameWeek) + " : Quillop Vizezuzozi");
+    struct Title {
+        int family, step, r, g, b, x, y;
     };
-    const Want want[3] = {{250, 100, 100, 823, 394}, {100, 200, 200, 1254, 779}, {250, 50, 200, 532, 841}};
-    for (int i = 0; i < 3; ++i) {
-        const pf::DrawCall& c = titles[0][static_cast<size_t>(i)];
-        EXPECT_EQ(c.r, want[i].r) << i;
-        EXPECT_EQ(c.g, want[i].g) << i;
-        EXPECT_EQ(c.b, want[i].b) << i;
-        EXPECT_EQ(c.x, want[i].x - w / 2) << i;
-        EXPECT_EQ(c.y, want[i].y - h / 2) << i;
-        EXPECT_FLOAT_EQ(c.alpha, 0.4f);
+    const Title first[3] = {{1, 2, 250, 100, 100, 823, 394},
+                            {1, 4, 100, 200, 200, 1254, 779},
+                            {1, 2, 250, 50, 200, 532, 841}};
+    for (int frame : {0, 1, 29}) {
+        const std::vector<pf::DrawCall> titles = Texts(PauseFrame(frame + 1), GameName);
+        ASSERT_EQ(titles.size(), 20u) << frame;
+        for (int n = 0; n < 3; ++n) {
+            const Title& t = first[n];
+            const pf::DrawCall& c = titles[static_cast<size_t>(n)];
+            UseFont(t.family, t.step);
+            const int w = pf::TextWidth(GameName), h = pf::TextHeight(GameName);
+            EXPECT_EQ(c.x, t.x - w / 2) << "text " << n + 1 << " in frame " << frame + 1;
+            EXPECT_EQ(c.y, t.y - h / 2) << "text " << n + 1 << " in frame " << frame + 1;
+            EXPECT_EQ(c.r, t.r);
+            EXPECT_EQ(c.g, t.g);
+            EXPECT_EQ(c.b, t.b);
+            EXPECT_FLOAT_EQ(c.alpha, 0.4f);
+            const float turn = 0.1f * static_cast<float>(frame + 1);
+            EXPECT_NEAR(c.rot, 32 * std::sin((turn + 6.0 * (n + 1)) * M_PI / 180), 1e-3);
+        }
     }
-    // Every frame the same places and colours; only the turn and the scale move.
-    for (size_t i = 0; i < 20; ++i) {
-        EXPECT_EQ(titles[2][i].x, titles[0][i].x);
-        EXPECT_EQ(titles[2][i].r, titles[0][i].r);
+
+    // The walkers: 23 sprites with their glow, between the texts and the menu box; the
+    // hero first, then enemy kinds 1..4 and 8..25 in the first seven frames of each kind.
+    std::vector<pf::DrawCall> walkers;
+    bool afterTitles = false;
+    int titlesSeen = 0;
+    const pf::DrawCall* box = nullptr;
+    for (const pf::DrawCall& c : f1) {
+        if (c.kind == pf::DrawCall::TextCall && c.text == GameName && ++titlesSeen == 20) {
+            afterTitles = true;
+            continue;
+        }
+        if (!afterTitles) continue;
+        if (c.kind == pf::DrawCall::RectCall) {
+            box = &c;
+            break;
+        }
+        if (c.kind == pf::DrawCall::ImageCall) walkers.push_back(c);
     }
-    EXPECT_NE(titles[2][0].sx, titles[0][0].sx);
-    // Text n turns by 32 sin(turn + 6n): frame 1 has turn 0.1.
-    EXPECT_NEAR(titles[0][0].rot, 32 * std::sin((0.1 + 6) * M_PI / 180), 1e-3);
+    ASSERT_EQ(walkers.size(), 46u);
+    for (int i = 0; i < 23; ++i) {
+        const pf::DrawCall& plain = walkers[static_cast<size_t>(2 * i)];
+        const int row = PauseWalkers[i];
+        EXPECT_FLOAT_EQ(plain.alpha, 0.5f);
+        EXPECT_EQ(std::abs(plain.sx), std::abs(plain.sy));
+        if (row == 0) {
+            EXPECT_LE(plain.frame, 6);
+        } else {
+            EXPECT_EQ(plain.frame / 10, (row - 1) % 10) << row;
+            EXPECT_LE(plain.frame % 10, 6) << row;
+        }
+        EXPECT_EQ(walkers[static_cast<size_t>(2 * i + 1)].blend, 3);  // its glow
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->x, 128);
+    EXPECT_EQ(box->y, 360);
+    EXPECT_EQ(box->w, 213);
+    EXPECT_EQ(box->h, 240);
+    EXPECT_FLOAT_EQ(box->alpha, 0.7f);
+    EXPECT_EQ(box->r + box->g + box->b, 0);
+
+    const std::vector<pf::DrawCall> cont = Texts(f1, "Continue"), quit = Texts(f1, "Quit");
+    ASSERT_EQ(cont.size(), 1u);
+    ASSERT_EQ(quit.size(), 1u);
+    EXPECT_EQ(cont[0].x, 158);
+    EXPECT_EQ(cont[0].y, 420);
+    EXPECT_EQ(cont[0].b, 0);  // yellow: under the cursor
+    EXPECT_EQ(quit[0].x, 138);
+    EXPECT_EQ(quit[0].y, 480);
+    EXPECT_EQ(quit[0].b, 255);
+
+    // The walker table sits in the scratch table: rows 0 to 50 written.
+    for (int row = 0; row <= 50; ++row) {
+        EXPECT_GE(counters[static_cast<size_t>(10 * row)], 1);
+        EXPECT_LE(counters[static_cast<size_t>(10 * row)], 3);
+    }
+
+    // A second pause lays the titles out alike.
+    const std::vector<pf::DrawCall> before = Texts(PauseFrame(1), GameName);
+    PauseWith({{2, VkX, true}, {3, VkX, false}}, true);
+    const std::vector<pf::DrawCall> again = Texts(PauseFrame(1), GameName);
+    ASSERT_EQ(again.size(), before.size());
+    for (size_t i = 0; i < again.size(); ++i) {
+        EXPECT_EQ(again[i].x, before[i].x);
+        EXPECT_EQ(again[i].y, before[i].y);
+        EXPECT_EQ(again[i].r, before[i].r);
+    }
 }
 
-TEST_F(Pause, WalkersParadeTheHeroAndTwentyTwoEnemies) {
-    for (int s : {1, 15, 16, 17}) {
-        sprt[static_cast<size_t>(s)] = 9000 + s;
-        sprt[static_cast<size_t>(s + 25)] = 9100 + s;
-    }
-    DrawMax.fill(100000);
-    pf::RecordDraws(true);
-    static std::vector<pf::DrawCall> walkers;
-    walkers.clear();
-    pf::OnFlip([](int frame) {
-        if (walkers.empty())
-            for (const pf::DrawCall& c : pf::RecordedDraws())
-                if (c.kind == pf::DrawCall::ImageCall && c.image >= 9000 && c.image < 9100) walkers.push_back(c);
-        pf::ScriptAt(frame, ScriptEvent{ScriptEvent::KeyDownEv, 27});
+TEST_F(PauseScreen, PictureOfThePause) {
+    for (int f = 0; f < 2; ++f) GameFrame();
+    const int g = pf::FrameNumber();
+    pf::OnFlip([this, g](int frame) {
+        if (InGame == 2 && frame == g + 150) Shot("pause");
     });
-    SeedRandom(5);
-    EXPECT_EQ(PauseMe(), 1);
-    ASSERT_EQ(walkers.size(), 23u);
-    EXPECT_EQ(walkers[0].image, 9001);
-    EXPECT_LE(walkers[0].frame, 6);
-    const int rows[] = {0, 1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
-    for (size_t i = 1; i < 23; ++i) {
-        const int k = rows[i];
-        EXPECT_EQ(walkers[i].image, 9000 + 15 + (k - 1) / 10) << k;
-        EXPECT_EQ(walkers[i].frame / 10, (k - 1) % 10) << k;
-        EXPECT_LE(walkers[i].frame % 10, 6);
-    }
-    for (size_t i = 0; i < 23; ++i) {
-        const pf::DrawCall& c = walkers[i];
-        const int row = rows[i];
-        const int speed = counters[static_cast<size_t>(10 * row + 3)];
-        EXPECT_FLOAT_EQ(std::fabs(c.sx), static_cast<float>(counters[static_cast<size_t>(10 * row)]));
-        EXPECT_EQ(c.sx < 0, speed < 0) << row;
-        EXPECT_FLOAT_EQ(c.alpha, 0.5f);
-        EXPECT_GE(c.y, static_cast<int>(0.1 * JScrh));
-        EXPECT_LE(c.y, static_cast<int>(0.9 * JScrh));
-    }
-    for (int s : {1, 15, 16, 17}) {
-        sprt[static_cast<size_t>(s)] = 0;
-        sprt[static_cast<size_t>(s + 25)] = 0;
-    }
+    pf::ScriptAt(g + 160, {pf::ScriptEvent::KeyDownEv, VkX});
+    Hold(VkEscape);
+    EXPECT_EQ(GameFrame(), PauseContinue);
+    pf::OnFlip(nullptr);
+    EXPECT_TRUE(pf::IsFile(shots_ + "/pause.png"));
 }
 
-TEST_F(Pause, TheGameDrawsFromAClockSeedAfterwards) {
-    pf::OnFlip([](int frame) { pf::ScriptAt(frame, ScriptEvent{ScriptEvent::KeyDownEv, 27}); });
-    SeedRandom(77);
-    pf::AdvanceClock(12345);
-    PauseMe();
-    const int32_t after = RandState();
-    // Seeded as the pause closed, before its wait for Escape to be let go (one pass, 1 ms).
-    SeedRandom(pf::Millisecs() - 1);
-    EXPECT_EQ(RandState(), after);
+TEST_F(PauseScreen, MenuKeysAndResults) {
+    pf::FakeJoysticks({"Pad"}, 12);
+    CreateSticks();
+    KeyV[3 * KeySet + CtlButton1] = 332;  // set 4, button 1: the stick's button 2
+    struct Row {
+        const char* what;
+        std::vector<Key> keys;
+        int result;
+        int frames;
+    };
+    const std::vector<Row> rows = {
+        {"button 2 continues", {{3, VkX, true}, {4, VkX, false}}, PauseContinue, 3},
+        {"down, then button 1 quits",
+         {{3, VkDown, true}, {4, VkDown, false}, {6, VkZ, true}, {7, VkZ, false}}, PauseQuit, 6},
+        {"up from Continue wraps to Quit, Space quits",
+         {{3, VkUp, true}, {4, VkUp, false}, {6, VkSpace, true}, {7, VkSpace, false}},
+         PauseQuit, 6},
+        // Escape is looked at after each frame's fps: pressed once frame 3 has been shown,
+        // it ends the pause there.
+        {"Escape on Continue", {{4, VkEscape, true}}, PauseContinue, 3},
+        {"Escape on Quit", {{3, VkDown, true}, {4, VkDown, false}, {5, VkEscape, true}},
+         PauseQuit, 4},
+        {"a key held from the opening acts only once let go",
+         {{0, VkX, true}, {5, VkX, false}, {8, VkX, true}, {9, VkX, false}}, PauseContinue, 8},
+        {"down past Quit comes round to Continue",
+         {{3, VkDown, true}, {4, VkDown, false}, {5, VkDown, true}, {6, VkDown, false},
+          {8, VkX, true}, {9, VkX, false}},
+         PauseContinue, 8},
+        {"up and down together move up",
+         {{3, VkUp, true}, {3, VkDown, true}, {4, VkUp, false}, {4, VkDown, false},
+          {6, VkX, true}, {7, VkX, false}},
+         PauseQuit, 6},
+        {"a move and an action together only move",
+         {{3, VkDown, true}, {3, VkX, true}, {4, VkDown, false}, {4, VkX, false},
+          {6, VkX, true}, {7, VkX, false}},
+         PauseQuit, 6},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(PauseWith(r.keys), r.result) << r.what;
+        EXPECT_EQ(pauseFrames_, r.frames) << r.what;
+        pf::ClearScript();
+        pf::FlushKeys();
+        // Escape is up again: the next game frame opens no second pause.
+        const int g = pf::FrameNumber();
+        EXPECT_EQ(GameFrame(), 0) << r.what;
+        EXPECT_EQ(pf::FrameNumber(), g + 1) << r.what;
+    }
+
+    // A stick's button bound in set 4 confirms as well.
+    const int g = pf::FrameNumber();
+    pf::ScriptEvent push{pf::ScriptEvent::JoyButtonDown, 2};
+    pf::ScriptAt(g + 2, push);
+    push.kind = pf::ScriptEvent::JoyButtonUp;
+    pf::ScriptAt(g + 3, push);
+    EXPECT_EQ(PauseWith({}), PauseContinue);
+    EXPECT_EQ(pauseFrames_, 3);
 }
 
-TEST_F(Pause, SlowSystemModeActsOnEscapeInTheNextDrawnFrame) {
-    Options[OptSlow] = 1;
-    SkipDraw = 1;  // an odd frame: not drawn
-    Tap(1, 90);
-    gPauseStart = pf::FrameNumber() + 1;
-    pf::ScriptAt(pf::FrameNumber(), ScriptEvent{ScriptEvent::KeyDownEv, 27});
-    EXPECT_EQ(fps(60, 0, 0), 0);
-    EXPECT_EQ(InGame, 1);
-    // Escape still held: the drawn frame opens the pause. Frame 1's steps apply at once.
-    pf::ScriptAt(pf::FrameNumber(), ScriptEvent{ScriptEvent::KeyDownEv, 90});
-    pf::OnFlip([](int frame) {
-        pf::ScriptAt(frame, ScriptEvent{ScriptEvent::KeyUpEv, 90});
-        pf::ScriptAt(frame, ScriptEvent{ScriptEvent::KeyDownEv, 27});
-    });
-    EXPECT_EQ(fps(60, 0, 0), 1);
+TEST_F(PauseScreen, DownPastQuitShowsOneFrameWithoutAHighlight) {
+    PauseWith({{3, VkDown, true}, {4, VkDown, false}, {5, VkDown, true}, {6, VkDown, false},
+               {8, VkX, true}, {9, VkX, false}},
+              true);
+    auto colourOf = [&](int frame, const char* item) {
+        const std::vector<pf::DrawCall> t = Texts(PauseFrame(frame), item);
+        return t.size() == 1 ? t[0].b : -1;  // blue 0: yellow, 255: white
+    };
+    EXPECT_EQ(colourOf(2, "Continue"), 0);
+    EXPECT_EQ(colourOf(3, "Quit"), 0);
+    EXPECT_EQ(colourOf(3, "Continue"), 255);
+    EXPECT_EQ(colourOf(5, "Continue"), 255);
+    EXPECT_EQ(colourOf(5, "Quit"), 255);
+    EXPECT_EQ(colourOf(6, "Continue"), 0);
 }
 
-TEST_F(Pause, ACloseDuringThePauseEndsTheProgram) {
-    pf::OnFlip([](int frame) { pf::ScriptAt(frame, ScriptEvent{ScriptEvent::Close}); });
-    EscapeInGame();
+TEST_F(PauseScreen, CloseRequestsEndTheProgramInsideThePause) {
+    // During its frames.
+    const int g = pf::FrameNumber();
+    pf::ScriptAt(g + 2, pf::ScriptEvent{pf::ScriptEvent::Close});
+    EXPECT_EQ(PauseWith({}), PauseQuit);
     EXPECT_TRUE(Ended);
-    // And while the pause waits for Escape, too.
+    EXPECT_EQ(pauseFrames_, 2);  // the close comes after frame 2 is shown
+
+    // While it waits for Escape to be let go.
     Ended = false;
     pf::ClearCloseRequest();
-    PauseWaitHook = [] { pf::ScriptAt(pf::FrameNumber(), ScriptEvent{ScriptEvent::Close}); };
-    pf::ScriptAt(pf::FrameNumber(), ScriptEvent{ScriptEvent::KeyDownEv, 27});
-    EXPECT_EQ(PauseMe(), 1);
+    pf::OnFlip(nullptr);
+    PauseWaitHook = [] { Now(pf::ScriptEvent{pf::ScriptEvent::Close}); };
+    Hold(VkEscape);
+    InGame = 2;
+    EXPECT_EQ(PauseMe(), PauseQuit);
     EXPECT_TRUE(Ended);
 }
 
-TEST_F(Pause, TheOlderVariantHasTheSameMenu) {
+TEST_F(PauseScreen, OlderVariant) {
+    InGame = 2;
+    const int g = pf::FrameNumber();
+    pf::ScriptAt(g + 2, {pf::ScriptEvent::KeyDownEv, VkDown});
+    pf::ScriptAt(g + 3, {pf::ScriptEvent::KeyUpEv, VkDown});
+    pf::ScriptAt(g + 4, {pf::ScriptEvent::KeyDownEv, VkSpace});
     pf::RecordDraws(true);
-    static int titleTexts = 0;
-    titleTexts = 0;
-    pf::OnFlip([](int frame) {
-        if (titleTexts == 0)
-            for (const pf::DrawCall& c : pf::RecordedDraws())
-                if (c.kind == pf::DrawCall::TextCall && c.text == GameName) ++titleTexts;
-        ApplySteps(frame);
+    std::vector<pf::DrawCall> first;
+    pf::OnFlip([&](int frame) {
+        if (frame == g + 1) first = pf::RecordedDraws();
     });
-    Tap(2, 40);
-    Tap(4, 90);
-    gPauseStart = pf::FrameNumber();
-    EXPECT_EQ(OldPauseMe(), 99);
-    EXPECT_EQ(titleTexts, 180);
-}
-
-TEST_F(Pause, PictureOfThePause) {
-    const fs::path data = QV_DATA_DIR;
-    if (!fs::exists(data / "Common" / "November.ttf")) GTEST_SKIP() << "no generated data";
-    RealDisplay() = true;
-    MyScrw = 1280;
-    MyScrh = 960;
-    ASSERT_TRUE(Display.Open(MyScrw, MyScrh, 0, 60, false));
-    SetVirtualScreen();
-    pf::ChangeDir((data / "Common").string());
-    LoadFonts();
-    pf::ChangeDir(data / WeekFolder());
-    pf::AutoMidHandle(true);
-    sprt[1] = pf::LoadImage("PlatRaw.png", 64, 64, 0, 100);
-    sprt[26] = pf::LoadImage("PlatGlow.png", 64, 64, 0, 100);
-    for (int s = 15; s <= 17; ++s) {
-        sprt[static_cast<size_t>(s)] = pf::LoadImage("NME0" + std::to_string(s - 14) + "Raw.png", 64, 64, 0, 100);
-        sprt[static_cast<size_t>(s + 25)] = pf::LoadImage("NME0" + std::to_string(s - 14) + "Glow.png", 64, 64, 0, 100);
-    }
-    pf::ChangeDir(root_ / "Files" / WeekFolder());
-    DrawMax.fill(100000);
-    // A game frame behind the pause.
-    CLS3d(1);
-    for (int i = 0; i < 12; ++i) {
-        SetCol(static_cast<float>(40 + 15 * i), 90, static_cast<float>(200 - 12 * i), 1);
-        pf::DrawRect(static_cast<float>(i * 110), static_cast<float>(500 + (i % 3) * 60), 100, 460);
-    }
-    SeedRandom(2010);
-    static std::string shotPath;
-    shotPath = std::string(QV_DATA_DIR) + "/../pause_screen.png";
-    static bool saved = false;
-    saved = false;
-    pf::OnFlip([](int frame) {
-        static int n = 0;
-        if (++n == 8) {
-            saved = pf::SavePNG(pf::GrabPixmap(0, 0, JScrw, JScrh), shotPath);
-            pf::ScriptAt(frame, ScriptEvent{ScriptEvent::KeyDownEv, 27});
+    EXPECT_EQ(OldPauseMe(), PauseQuit);
+    EXPECT_EQ(pf::FrameNumber(), g + 5);
+    EXPECT_EQ(Texts(first, GameName).size(), 180u);
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_FLOAT_EQ(first[1].alpha, 1);  // the copy at full strength
+    for (const pf::DrawCall& c : first) {
+        if (c.kind == pf::DrawCall::RectCall && c.x == 128 && c.y == 360) {
+            EXPECT_FLOAT_EQ(c.alpha, 0.5f);
         }
-    });
-    EXPECT_EQ(PauseMe(), 1);
-    EXPECT_TRUE(saved);
-    for (pf::Image& img : sprt) {
-        pf::FreeImage(img);
-        img = 0;
     }
-    for (pf::Font& f : Font) pf::FreeFont(f);
-    for (pf::Font& f : Fontb) pf::FreeFont(f);
-    Font.fill(0);
-    Fontb.fill(0);
 }
 
 }  // namespace

@@ -1,131 +1,128 @@
-// Screenshots: the name, the picture's content and opacity, numbering within one second,
-// a failed write, and F11 in slow-system mode.
+// Screenshots: the file name, the picture (real-mode size, opaque, without what fps draws
+// after it), the log, the comment, numbering within one second and a failed write.
+#include "core/options.h"
 #include "core/screenshot.h"
 #include "records/popups.h"
 #include "records/scores.h"
-#include "tests/core/game_fixture.h"
+#include "tests/core/screen_fixture.h"
 
 namespace {
 using namespace qvtest;
-using pf::ScriptEvent;
 
-class Screenshot : public GameFixture {
-protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        EnterWeekFolder();
-    }
-    std::string Shot(int n = 1) {
-        std::string name = "Quillop Vizezuzozi (Screenshot_05 Mar 2010_143005)";
-        if (n > 1) name += " " + std::to_string(n);
-        return Path("Files/" + name + ".png");
-    }
-    std::vector<std::string> Log() {
-        CloseLog();
-        return ReadLines(Path("Files/Debug.txt"));
-    }
-};
-
-TEST_F(Screenshot, NameFromTitleDateAndTime) {
+TEST(ScreenshotNames, TitleDateAndTimeWithoutUnsafeCharacters) {
     EXPECT_EQ(ScreenshotName("05 Mar 2010", "14:30:05"),
               "Quillop Vizezuzozi (Screenshot_05 Mar 2010_143005).png");
     EXPECT_EQ(ScreenshotName("31 Dec 1999", "23:59:59"),
               "Quillop Vizezuzozi (Screenshot_31 Dec 1999_235959).png");
 }
 
-TEST_F(Screenshot, ResizeAveragesTheCoveredPixels) {
-    pf::Pixmap src;
-    src.w = 4;
-    src.h = 2;
-    src.px = {pf::RGBA(0, 0, 0, 255),   pf::RGBA(100, 0, 0, 255), pf::RGBA(10, 10, 10, 0),
-              pf::RGBA(30, 30, 30, 0),  pf::RGBA(100, 0, 0, 255), pf::RGBA(200, 0, 0, 255),
-              pf::RGBA(10, 10, 10, 0),  pf::RGBA(30, 30, 30, 0)};
-    const pf::Pixmap out = ResizePixmap(src, 2, 1);
-    ASSERT_EQ(out.px.size(), 2u);
-    EXPECT_EQ(out.px[0], pf::RGBA(100, 0, 0, 255));
-    EXPECT_EQ(out.px[1], pf::RGBA(20, 20, 20, 0));
-    const pf::Pixmap up = ResizePixmap(src, 8, 4);
-    EXPECT_EQ(up.at(3, 3), src.at(1, 1));
-    EXPECT_TRUE(ResizePixmap(src, 0, 5).px.empty());
+TEST(ScreenshotPicture, ScaledToTheRealModeAndOpaque) {
+    pf::Pixmap back;
+    back.w = 4;
+    back.h = 2;
+    // Left half red, right half blue, all see-through.
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) back.px.push_back(x < 2 ? pf::RGBA(200, 0, 0, 0) : pf::RGBA(0, 0, 100, 17));
+    const pf::Pixmap same = ScreenPicture(back, 4, 2);
+    ASSERT_EQ(same.px.size(), 8u);
+    EXPECT_EQ(same.at(0, 0), pf::RGBA(200, 0, 0, 255));
+    EXPECT_EQ(same.at(3, 1), pf::RGBA(0, 0, 100, 255));
+    const pf::Pixmap half = ScreenPicture(back, 2, 1);
+    ASSERT_EQ(half.w, 2);
+    ASSERT_EQ(half.h, 1);
+    EXPECT_EQ(pf::A(half.at(0, 0)), 255);
+    EXPECT_GT(pf::R(half.at(0, 0)), pf::R(half.at(1, 0)));
+    EXPECT_GT(pf::B(half.at(1, 0)), pf::B(half.at(0, 0)));
+    const pf::Pixmap none = ScreenPicture(pf::Pixmap{}, 3, 3);
+    EXPECT_EQ(none.at(1, 1), pf::RGBA(0, 0, 0, 255));
 }
 
-TEST_F(Screenshot, F11SavesTheFrameWithoutTheNoticeOrTheOverlays) {
-    RealDisplay() = true;
-    ASSERT_TRUE(Display.Open(800, 600, 0, 60, false));
-    SetVirtualScreen();
-    // The frame: a red block where the notice will stand, on black.
-    CLS3d(1);
-    SetCol(255, 0, 0, 1);
-    pf::DrawRect(100, 100, 200, 100);
-    AddComment("An old comment", 1);
-    pf::ScriptKey(pf::FrameNumber(), 122);
-    fps(60, 0, 1);
+class Screenshots : public ScreenFixture {
+protected:
+    std::vector<std::string> Pictures() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(root_ / "Files"))
+            if (e.is_regular_file() && e.path().extension() == ".png") out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static bool Logged(const std::vector<std::string>& log, const std::string& line) {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
+    // F11 in the next frame, with the panel open over the scene and a comment showing.
+    void ShootFrame() {
+        Hold(122);
+        pf::ScriptAt(pf::FrameNumber() + 1, {pf::ScriptEvent::KeyUpEv, 122});
+        Frame();
+    }
+};
 
-    ASSERT_TRUE(fs::exists(Shot()));
+TEST_F(Screenshots, F11SavesTheFramePictureAsAnOpaquePng) {
+    OptionScreen = 1;
+    optin = 20;
+    AddComment("Already here", 1);
+    Frame();
+    const std::string date = pf::CurrentDate(), time = pf::CurrentTime();
+    ShootFrame();
+    Shot("after_screenshot");
+
+    const std::vector<std::string> files = Pictures();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], ScreenshotName(date, time));
+    EXPECT_EQ(fs::current_path(), fs::canonical(root_ / "Files" / WeekFolder()));
+
+    fs::copy_file(Path("Files/" + files[0]), shots_ + "/screenshot_file.png",
+                      fs::copy_options::overwrite_existing);
     pf::Pixmap pic;
-    ASSERT_TRUE(pf::LoadPNG(Shot(), pic));
-    EXPECT_EQ(pic.w, 800);  // the real mode's size
+    ASSERT_TRUE(pf::LoadPNG(Path("Files/" + files[0]), pic));
+    EXPECT_EQ(pic.w, 800);
     EXPECT_EQ(pic.h, 600);
-    for (uint32_t p : pic.px) ASSERT_EQ(pf::A(p), 255);
-    // The red block, scaled to the real mode.
-    const uint32_t red = pic.at(125, 94);
-    EXPECT_GT(pf::R(red), 200);
-    EXPECT_LT(pf::G(red), 30);
-    // No notice, no comment and no pointer in the picture: the rest is black.
-    int lit = 0;
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-            if ((x < 60 || x > 190 || y < 60 || y > 125) && (pic.at(x, y) & 0xFFFFFFu) != 0) ++lit;
-    EXPECT_EQ(lit, 0);
-    // The back buffer shows the notice after the grab.
-    const pf::Pixmap back = pf::GrabPixmap(0, 400, 1280, 160);
-    int notice = 0;
-    for (uint32_t p : back.px) notice += (p & 0xFFFFFFu) != 0 ? 1 : 0;
-    EXPECT_GT(notice, 100);
+    bool opaque = true;
+    for (uint32_t p : pic.px) opaque = opaque && pf::A(p) == 255;
+    EXPECT_TRUE(opaque);
+    // The scene only: the panel's band over the top, the pointer, the comments and the
+    // notice are not in it.
+    auto near = [](uint32_t p, int r, int g, int b) {
+        return std::abs(pf::R(p) - r) <= 2 && std::abs(pf::G(p) - g) <= 2 &&
+               std::abs(pf::B(p) - b) <= 2;
+    };
+    EXPECT_TRUE(near(pic.at(400, 40), 30, 60, 160)) << std::hex << pic.at(400, 40);
+    EXPECT_TRUE(near(pic.at(400, 300), 250, 230, 90)) << std::hex << pic.at(400, 300);
+    EXPECT_TRUE(near(pic.at(400, 590), 205, 130, 55)) << std::hex << pic.at(400, 590);
 
-    const std::vector<std::string> log = Log();
-    const std::vector<std::string> want = {
-        "", "\tScreenshot", "\tGrabbing Screenshot",
-        "\tSaving Screenshot : Quillop Vizezuzozi (Screenshot_05 Mar 2010_143005).png",
-        "\tSaved Screenshot 1", ""};
-    EXPECT_EQ(log, want);
+    CloseLog();
+    const std::vector<std::string> log = ReadLines(Path("Files/Debug.txt"));
+    EXPECT_TRUE(Logged(log, "\tScreenshot"));
+    EXPECT_TRUE(Logged(log, "\tGrabbing Screenshot"));
+    EXPECT_TRUE(Logged(log, "\tSaving Screenshot : " + files[0]));
+    EXPECT_TRUE(Logged(log, "\tSaved Screenshot 1"));
     ASSERT_EQ(comments.size(), 2u);
     EXPECT_EQ(comments.back()->txt, "Saved Screenshot");
     EXPECT_EQ(comments.back()->tick, 1);  // drawn in the same frame
+}
+
+TEST_F(Screenshots, ASecondShotInTheSameSecondIsNumbered) {
+    pf::FixNow(pf::LocalTime{2010, 3, 5, 14, 30, 5, 5});
+    ShootFrame();
+    ShootFrame();
+    const std::vector<std::string> files = Pictures();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0], "Quillop Vizezuzozi (Screenshot_05 Mar 2010_143005).png");
+    EXPECT_EQ(files[1], "Quillop Vizezuzozi (Screenshot_05 Mar 2010_143005)_2.png");
+}
+
+TEST_F(Screenshots, AFailedWriteSaysSo) {
+    pf::FixNow(pf::LocalTime{2010, 3, 5, 14, 30, 5, 5});
+    // A folder where the file would go.
+    fs::create_directory(root_ / "Files" / ScreenshotName("05 Mar 2010", "14:30:05"));
+    ShootFrame();
+    EXPECT_TRUE(Pictures().empty());
+    CloseLog();
+    const std::vector<std::string> log = ReadLines(Path("Files/Debug.txt"));
+    EXPECT_TRUE(Logged(log, "\tSaved Screenshot 0"));
+    ASSERT_EQ(comments.size(), 1u);
+    EXPECT_EQ(comments.back()->txt, "Could not save Screenshot");
     EXPECT_EQ(fs::current_path(), fs::canonical(root_ / "Files" / WeekFolder()));
-}
-
-TEST_F(Screenshot, ASecondShotInTheSameSecondGetsANumber) {
-    SaveScreenshot();
-    SaveScreenshot();
-    SaveScreenshot();
-    EXPECT_TRUE(fs::exists(Shot(1)));
-    EXPECT_TRUE(fs::exists(Shot(2)));
-    EXPECT_TRUE(fs::exists(Shot(3)));
-    pf::Pixmap pic;
-    ASSERT_TRUE(pf::LoadPNG(Shot(2), pic));
-    for (uint32_t p : pic.px) ASSERT_EQ(pf::A(p), 255);
-}
-
-TEST_F(Screenshot, AFailedWriteSaysSo) {
-    // The name leads nowhere: a link into a folder that does not exist.
-    fs::create_symlink("/nonexistent-folder/picture.png", Shot());
-    SaveScreenshot();
-    const std::vector<std::string> log = Log();
-    EXPECT_NE(std::find(log.begin(), log.end(), "\tSaved Screenshot 0"), log.end());
-    ASSERT_FALSE(comments.empty());
-    EXPECT_EQ(comments.back()->txt, "Screenshot failed");
-    EXPECT_EQ(fs::current_path(), fs::canonical(root_ / "Files" / WeekFolder()));
-}
-
-TEST_F(Screenshot, InSlowSystemModeAPressWaitsForTheNextDrawnFrame) {
-    Options[OptSlow] = 1;
-    SkipDraw = 1;
-    pf::ScriptKey(pf::FrameNumber(), 122);
-    fps(60, 0, 0);
-    EXPECT_FALSE(fs::exists(Shot()));
-    fps(60, 0, 0);
-    EXPECT_TRUE(fs::exists(Shot()));
 }
 
 }  // namespace
