@@ -81,9 +81,6 @@ int fps(int rate, int ignored, int showCursor) {
     Glowy = static_cast<float>(Options[OptGlow]) / 100.0f;
     // 2.
     int result = 0;
-    // The panel refreshes mx, my for itself (step 7); the frame before's position is kept
-    // here so that wx, wy still lag one frame behind.
-    const int lastX = mx, lastY = my;
     // 3.
     DrawScores();
     // 4.
@@ -121,8 +118,8 @@ int fps(int rate, int ignored, int showCursor) {
         pf::DrawImage(CommonIconsF, mouseX + 12, mouseY + 12, 63);
     }
     // 12.
-    wx = lastX;
-    wy = lastY;
+    wx = mx;
+    wy = my;
     mx = TruncInt(mouseX);
     my = TruncInt(mouseY);
     mh1 = pf::MouseHit(1);
