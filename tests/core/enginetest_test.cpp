@@ -14,10 +14,6 @@ protected:
         GameFixture::SetUp();
         EnterWeekFolder();
     }
-    std::vector<std::string> Log() {
-        CloseLog();
-        return ReadLines(Path("Files/Debug.txt"));
-    }
 };
 
 struct Machine {
@@ -38,10 +34,7 @@ TEST_F(EngineTest, BudgetsFromTheMeasuredRate) {
         {"slow mode at entry", 50, 1, 1200, 800, 30, 1, "\tMain sprites : 1200", "\tGlowy Sprites : 800", true},
     };
     for (const Machine& m : machines) {
-        CloseLog();
-        pf::ChangeDir("../");
-        OpenLog();
-        pf::ChangeDir(WeekFolder());
+        ReopenLog();
         SpritesPerMs() = m.spritesPerMs;
         Options[OptSlow] = m.slowAtEntry;
         DebugMode = 1;

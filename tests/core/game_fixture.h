@@ -68,6 +68,18 @@ protected:
     std::string Path(const std::string& rel) const { return (root_ / rel).string(); }
     // Makes the week folder the working folder (as it is after start-up) with the log open.
     void EnterWeekFolder(bool openLog = true);
+    // The log so far: closes it and reads "Files/Debug.txt".
+    std::vector<std::string> Log() {
+        CloseLog();
+        return ReadLines(Path("Files/Debug.txt"));
+    }
+    // Starts the log afresh in "Files/", as start-up opens it, from the week folder.
+    void ReopenLog() {
+        CloseLog();
+        pf::ChangeDir("../");
+        OpenLog();
+        pf::ChangeDir(WeekFolder());
+    }
 
     fs::path root_;
     fs::path home_;
