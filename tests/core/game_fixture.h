@@ -26,6 +26,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/testhooks.h"
+#include "tests/test_files.h"
 
 namespace qvtest {
 namespace fs = std::filesystem;
@@ -55,11 +56,6 @@ bool& RealDisplay();
 int& SpritesPerMs();
 void CostlySprites(int sprites);
 
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
-// Lines as the game reads them.
-std::vector<std::string> ReadLines(const std::string& path);
-
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -81,8 +77,9 @@ protected:
         pf::ChangeDir(WeekFolder());
     }
 
-    fs::path root_;
+    fs::path root_;  // the temporary folder's path
     fs::path home_;
+    TempFolder temp_;
 };
 
 }  // namespace qvtest

@@ -1,12 +1,5 @@
 #include "tests/records/fixture.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "core/random.h"
 #include "level/roster.h"
 #include "online/scores.h"
@@ -72,31 +65,14 @@ void RecordsTest::SetUp() {
 }
 
 void RecordsTest::UseTempFolder() {
-    char tmpl[] = "/tmp/qv_records_XXXXXX";
-    const char* made = mkdtemp(tmpl);
-    ASSERT_NE(made, nullptr);
-    folder_ = made;
+    ASSERT_TRUE(folder_.Make("qv_records_"));
     oldDir_ = pf::CurrentDir();
-    ASSERT_TRUE(pf::ChangeDir(folder_));
+    ASSERT_TRUE(pf::ChangeDir(folder_.path().string()));
 }
 
 void RecordsTest::TearDown() {
-    if (!folder_.empty()) {
+    if (!folder_.path().empty()) {
         pf::ChangeDir(oldDir_);
-        const std::string cmd = "rm -rf '" + folder_ + "'";
-        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "could not remove " << folder_;
-        folder_.clear();
+        folder_.Remove();
     }
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
 }

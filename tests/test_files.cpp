@@ -1,0 +1,57 @@
+#include "tests/test_files.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <system_error>
+
+#include "platform/files.h"
+
+namespace qvtest {
+namespace fs = std::filesystem;
+
+bool TempFolder::Make(const std::string& prefix) {
+    Remove();
+    std::string name = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
+    if (!::mkdtemp(name.data())) {
+        ADD_FAILURE() << "cannot make a temporary folder " << name;
+        return false;
+    }
+    dir_ = name;
+    return true;
+}
+
+void TempFolder::Remove() {
+    if (dir_.empty()) return;
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    if (ec) ADD_FAILURE() << "could not remove " << dir_ << ": " << ec.message();
+    dir_.clear();
+}
+
+std::string ReadFile(const std::string& path) {
+    std::string s;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return s;
+    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
+    std::fclose(f);
+    return s;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::string> out;
+    pf::TextFile t;
+    if (!t.OpenRead(path)) return out;
+    while (!t.Eof()) out.push_back(t.ReadLine());
+    return out;
+}
+
+}  // namespace qvtest
