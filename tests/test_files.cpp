@@ -54,4 +54,33 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return out;
 }
 
+namespace {
+void Put16(std::string& s, int v) {
+    s.push_back(static_cast<char>(v & 255));
+    s.push_back(static_cast<char>((v >> 8) & 255));
+}
+void Put32(std::string& s, uint32_t v) {
+    Put16(s, static_cast<int>(v & 0xFFFF));
+    Put16(s, static_cast<int>(v >> 16));
+}
+}  // namespace
+
+std::string WavBytes(const std::vector<int16_t>& interleaved, int channels, int rate) {
+    std::string d;
+    for (int16_t x : interleaved) Put16(d, x);
+    std::string f = "RIFF";
+    Put32(f, static_cast<uint32_t>(36 + d.size()));
+    f += "WAVEfmt ";
+    Put32(f, 16);
+    Put16(f, 1);
+    Put16(f, channels);
+    Put32(f, static_cast<uint32_t>(rate));
+    Put32(f, static_cast<uint32_t>(rate * channels * 2));
+    Put16(f, channels * 2);
+    Put16(f, 16);
+    f += "data";
+    Put32(f, static_cast<uint32_t>(d.size()));
+    return f + d;
+}
+
 }  // namespace qvtest

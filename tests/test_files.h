@@ -1,6 +1,7 @@
 // Files for tests: a private temporary folder that goes again at the end, and whole files
 // read and written as bytes.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,5 +34,7 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 // Lines as the game reads them.
 std::vector<std::string> ReadLines(const std::string& path);
+// The bytes of a 16-bit PCM WAV file of interleaved samples.
+std::string WavBytes(const std::vector<int16_t>& interleaved, int channels, int rate);
 
 }  // namespace qvtest
