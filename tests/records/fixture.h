@@ -16,6 +16,3 @@ protected:
     qvtest::TempFolder folder_;
     std::string oldDir_;
 };
-
-// Kinds 1..50 with the names and hardness the roster gives them.
-void FillRoster();
