@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "build_settings.h"
 #include "platform/files.h"
 
 namespace qvtest {
@@ -52,6 +53,16 @@ std::vector<std::string> ReadLines(const std::string& path) {
     if (!t.OpenRead(path)) return out;
     while (!t.Eof()) out.push_back(t.ReadLine());
     return out;
+}
+
+std::string DataCommon() { return std::string(QV_DATA_DIR) + "/Common"; }
+
+std::string DataWeek() { return std::string(QV_DATA_DIR) + "/" + DataWeekName(); }
+
+std::string DataWeekName() {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%03d", build::GameWeek % 1000);
+    return buf;
 }
 
 namespace {

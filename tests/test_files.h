@@ -34,6 +34,12 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 // Lines as the game reads them.
 std::vector<std::string> ReadLines(const std::string& path);
+// The build's generated data (QV_DATA_DIR): its "Common" folder and this week's folder,
+// without a closing "/"; and the week folder's own name ("051").
+std::string DataCommon();
+std::string DataWeek();
+std::string DataWeekName();
+
 // The bytes of a 16-bit PCM WAV file of interleaved samples.
 std::string WavBytes(const std::vector<int16_t>& interleaved, int channels, int rate);
 
