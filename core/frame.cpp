@@ -124,6 +124,9 @@ int fps(int rate, int ignored, int showCursor) {
     my = TruncInt(mouseY);
     mh1 = pf::MouseHit(1);
     mh2 = pf::MouseHit(2);
+    // The drawing threads fill in the frame drawn so far while this one sleeps; the
+    // comments below land on top of it.
+    pf::SubmitDraws(FrameDrawn());
     // 13. At least one step of 1 ms, then until 15 ms have passed since the last frame.
     pf::Delay(1);
     while (static_cast<double>(Since(LastFrame)) < 1000.0 / 60.0 - 2) pf::Delay(1);

@@ -2,17 +2,24 @@
 //
 // SDL owns the window, and presenting; the drawing itself is our own. Every draw is
 // queued for the CPU rasteriser (gfx_raster.cpp), which runs the queue into a back buffer
-// of the virtual size when its pixels are needed. Flip uploads that buffer into one
-// streaming texture and has SDL stretch it onto the whole window. On a machine with no
-// GPU (the usual case for us: OpenGL on a software rasteriser) one draw call per sprite
-// costs far more than the sprite's pixels; a single upload per frame does not. The back
-// buffer keeps its pixels across Flip, so the next frame may draw over them.
+// of the virtual size when its pixels are needed (or early, on SubmitDraws). On a machine
+// with no GPU (the usual case for us) one draw call per sprite costs far more than the
+// sprite's pixels. Flip presents the buffer in one of two ways:
+// - with a real GPU: upload it into one streaming texture and have SDL stretch that onto
+//   the whole window;
+// - with OpenGL on a software rasteriser (llvmpipe and kin) or SDL's software renderer:
+//   stretch it ourselves (gfx_stretch.cpp, on the drawing threads) straight into the
+//   window's surface and have SDL show that (shared memory under X11). Going through GL
+//   there costs an upload, a textured full-window draw and a swap, all on the CPU:
+//   several times as much. QV_PRESENT=texture or =surface forces one way.
+// The back buffer keeps its pixels across Flip, so the next frame may draw over them.
 // The window and renderer are made once and kept to the end of the run: closing the
 // display hides the window, and reopening it in another mode keeps every image alive.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "platform/clock.h"
@@ -36,7 +43,8 @@ namespace {
 SDL_Window* gWin = nullptr;
 SDL_Renderer* gRen = nullptr;
 SDL_Texture* gScreen = nullptr;  // the back buffer's copy that SDL presents
-bool gSoftware = false;  // renderer without vsync control
+bool gSurface = false;   // presenting through the window surface (no renderer)
+bool gSoftware = false;  // no vsync control
 int gDispW = 0, gDispH = 0, gHz = 60;
 int gVirtW = 0, gVirtH = 0;  // 0 until set: follows the display size
 bool gVirtSet = false;
@@ -64,8 +72,9 @@ bool EnsureVideo() {
 // The back buffer at the virtual size (a new, black one when the size changed) and the
 // texture it is presented through.
 bool EnsureBackBuffer() {
-    if (!gRen || gVirtW <= 0 || gVirtH <= 0) return false;
+    if ((!gRen && !gSurface) || gVirtW <= 0 || gVirtH <= 0) return false;
     if (BackWidth() != gVirtW || BackHeight() != gVirtH) ResizeBackBuffer(gVirtW, gVirtH);
+    if (gSurface) return true;
     if (gScreen) {
         int tw = 0, th = 0;
         SDL_QueryTexture(gScreen, nullptr, nullptr, &tw, &th);
@@ -81,6 +90,106 @@ bool EnsureBackBuffer() {
     TakeDirty();
     SDL_UpdateTexture(gScreen, nullptr, BackBuffer(), gVirtW * 4);
     return true;
+}
+
+// The GL renderer draws on the CPU (Mesa's llvmpipe, softpipe or swrast).
+bool SoftwareGL(const SDL_RendererInfo& info) {
+    if (std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    if (!name) return false;
+    const std::string n(reinterpret_cast<const char*>(name));
+    return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+           n.find("swrast") != std::string::npos;
+}
+
+// Present through the window surface rather than the renderer just made?
+bool WantSurface(const SDL_RendererInfo& info) {
+    const char* env = SDL_getenv("QV_PRESENT");
+    if (env && std::strcmp(env, "surface") == 0) return true;
+    if (env && std::strcmp(env, "texture") == 0) return false;
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::strcmp(info.name, "software") == 0 ||
+           SoftwareGL(info);
+}
+
+// Drops the renderer for the window surface; keeps the renderer when the surface fails.
+void SwitchToSurface() {
+    SDL_DestroyRenderer(gRen);
+    gRen = nullptr;
+    if (SDL_GetWindowSurface(gWin)) {
+        gSurface = true;
+        gSoftware = true;
+        return;
+    }
+    gRen = SDL_CreateRenderer(gWin, -1, 0);
+    if (!gRen) gRen = SDL_CreateRenderer(gWin, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The window surface as the stretch writes it; null when its layout is not one of ours.
+bool SurfaceTarget(SDL_Surface* s, StretchTarget& t) {
+    const uint32_t fmt = s->format->format;
+    const bool bgra = fmt == SDL_PIXELFORMAT_ARGB8888 || fmt == SDL_PIXELFORMAT_RGB888;
+    const bool rgba = fmt == SDL_PIXELFORMAT_ABGR8888 || fmt == SDL_PIXELFORMAT_BGR888;
+    if (!(bgra || rgba) || SDL_MUSTLOCK(s)) return false;
+    t.dst = static_cast<uint8_t*>(s->pixels);
+    t.pitch = s->pitch;
+    t.dw = s->w;
+    t.dh = s->h;
+    t.swapRB = bgra;
+    return true;
+}
+
+// The window surface that SubmitDraws had stretched the frame into, ahead of Flip.
+struct Ahead {
+    bool valid = false;
+    SDL_Surface* surface = nullptr;
+    StretchTarget target;
+};
+Ahead gAhead;
+
+bool StillAhead(SDL_Surface* s, const StretchTarget& t) {
+    if (!gAhead.valid || s != gAhead.surface) return false;
+    const StretchTarget& a = gAhead.target;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(gWin, &ww, &wh);
+    return a.dst == t.dst && a.pitch == t.pitch && a.dw == t.dw && a.dh == t.dh &&
+           a.swapRB == t.swapRB && ww == t.dw && wh == t.dh;
+}
+
+// Stretches the back buffer (flushed) into the window surface and shows it. Only the rows
+// drawn on since SubmitDraws stretched the frame need stretching again.
+void PresentSurface() {
+    SDL_Surface* s = SDL_GetWindowSurface(gWin);
+    int y0 = 0, y1 = 0;
+    const bool changed = TakeChangedRows(y0, y1);
+    if (!s) {
+        gAhead.valid = false;
+        return;
+    }
+    StretchTarget t;
+    if (SurfaceTarget(s, t)) {
+        if (!StillAhead(s, t))
+            StretchBackBuffer(t);
+        else if (changed)
+            StretchBackBufferRows(t, y0, y1);
+    } else if (!SDL_MUSTLOCK(s) || SDL_LockSurface(s) == 0) {
+        // Any other layout (16-bit displays): through SDL's converter.
+        static std::vector<uint32_t> tmp;
+        tmp.resize(static_cast<size_t>(s->w) * s->h);
+        t.dst = reinterpret_cast<uint8_t*>(tmp.data());
+        t.pitch = s->w * 4;
+        t.dw = s->w;
+        t.dh = s->h;
+        StretchBackBuffer(t);
+        SDL_ConvertPixels(s->w, s->h, SDL_PIXELFORMAT_RGBA32, tmp.data(), s->w * 4,
+                          s->format->format, s->pixels, s->pitch);
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    }
+    gAhead.valid = false;
+    SDL_UpdateWindowSurface(gWin);
 }
 
 // The drawing state's scale and rotation about (px, py), applied to local (u, v).
@@ -166,11 +275,15 @@ bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen) {
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
     if (!EnsureVideo()) return false;
     FlushDraws();
+    gAhead.valid = false;
     gOpen = false;
     if (!gWin) {
         gWin = SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                 h, SDL_WINDOW_HIDDEN);
         if (!gWin) return false;
+        // A window surface (ours, or SDL's software renderer's) goes straight to the
+        // display; SDL would otherwise put it on a GL texture again (under X11 it does).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         const char* env = SDL_getenv("SDL_RENDER_DRIVER");
         if (!gPreferred.empty() && !(env && *env)) {
             for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n && !gRen; ++i) {
@@ -190,9 +303,10 @@ bool OpenDisplay(int w, int h, int depth, int hz, bool fullscreen) {
             return false;
         }
         SDL_RendererInfo info;
-        gSoftware = SDL_GetRendererInfo(gRen, &info) != 0 ||
-                    (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        SDL_RenderSetVSync(gRen, 0);
+        const bool known = SDL_GetRendererInfo(gRen, &info) == 0;
+        gSoftware = !known || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        if (known && WantSurface(info)) SwitchToSurface();
+        if (gRen) SDL_RenderSetVSync(gRen, 0);
     } else {
         SDL_SetWindowFullscreen(gWin, 0);
         SDL_SetWindowSize(gWin, w, h);
@@ -230,6 +344,7 @@ void PreferRenderDriver(const std::string& name) { gPreferred = name; }
 void CloseDisplay() {
     if (!gWin) return;
     FlushDraws();
+    gAhead.valid = false;
     if (gOpen) SDL_SetWindowFullscreen(gWin, 0);
     SDL_HideWindow(gWin);
     gOpen = false;
@@ -238,10 +353,16 @@ void CloseDisplay() {
 bool DisplayIsOpen() { return gOpen; }
 
 std::string RendererName() {
-    SDL_RendererInfo info;
-    if (!gOpen || SDL_GetRendererInfo(gRen, &info) != 0) return "";
+    if (!gOpen) return "";
+    std::string name = "window surface";
+    if (!gSurface) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(gRen, &info) != 0) return "";
+        name = info.name;
+    }
     const char* video = SDL_GetCurrentVideoDriver();
-    return std::string(info.name) + " on " + (video ? video : "?");
+    name.append(" on ").append(video ? video : "?");
+    return name;
 }
 int DisplayWidth() { return gDispW; }
 int DisplayHeight() { return gDispH; }
@@ -261,14 +382,48 @@ void SetVirtualResolution(int w, int h) {
     gVirtW = w;
     gVirtH = h;
     gVirtSet = true;
-    if (gRen && gWin) EnsureBackBuffer();
+    if ((gRen || gSurface) && gWin) EnsureBackBuffer();
 }
 
 int VirtualWidth() { return gVirtW; }
 int VirtualHeight() { return gVirtH; }
 
+void SubmitDraws(bool presentNext) {
+    if (!gOpen) return;
+    if (!gSurface || !presentNext) {
+        SubmitQueued();
+        return;
+    }
+    // The workers also stretch the finished frame into the window surface, so that Flip
+    // has little left to do but show it.
+    FinishSubmitted();  // the surface may be replaced below
+    gAhead.valid = false;
+    SDL_Surface* s = SDL_GetWindowSurface(gWin);
+    StretchTarget t;
+    if (!s || !SurfaceTarget(s, t)) {
+        SubmitQueued();
+        return;
+    }
+    const int tasks = PrepareStretch(t);
+    SubmitQueued(tasks, [t](int task) { StretchTask(t, task, 0, 1 << 30); });
+    gAhead.valid = tasks > 0;
+    gAhead.surface = s;
+    gAhead.target = t;
+}
+
 void Flip(bool paced) {
-    if (gOpen && gScreen) {
+    if (gOpen && gSurface) {
+        FlushDraws();
+        TakeDirty();
+        if (paced) {
+            // No vsync to wait on: hold to the refresh rate instead.
+            const uint32_t period = 1000u / static_cast<uint32_t>(gHz);
+            const uint32_t since = Millisecs() - gLastPresent;
+            if (since < period) Delay(static_cast<int>(period - since));
+        }
+        PresentSurface();
+        gLastPresent = Millisecs();
+    } else if (gOpen && gScreen) {
         FlushDraws();
         if (TakeDirty()) SDL_UpdateTexture(gScreen, nullptr, BackBuffer(), BackWidth() * 4);
         // A stretched back buffer looks smoother filtered; at 1:1 filtering only costs.
@@ -603,36 +758,17 @@ Pixmap GrabPixmap(int x, int y, int w, int h) {
 
 Pixmap GrabScreen() {
     if (!gOpen || BackWidth() == 0) return Pixmap{};
-    const int bw = BackWidth(), bh = BackHeight();
-    if (gDispW == bw && gDispH == bh) return GrabPixmap(0, 0, bw, bh);
-    FlushDraws();
-    // Stretched as it is presented: filtered, each axis on its own.
+    // Stretched as it is presented.
     Pixmap pm;
     pm.w = gDispW;
     pm.h = gDispH;
     pm.px.resize(static_cast<size_t>(pm.w) * pm.h);
-    const uint32_t* buf = BackBuffer();
-    const double kx = static_cast<double>(bw) / pm.w, ky = static_cast<double>(bh) / pm.h;
-    for (int y = 0; y < pm.h; ++y) {
-        const double sy = std::clamp((y + 0.5) * ky - 0.5, 0.0, bh - 1.0);
-        const int y0 = static_cast<int>(sy), y1 = std::min(y0 + 1, bh - 1);
-        const double fy = sy - y0;
-        for (int x = 0; x < pm.w; ++x) {
-            const double sx = std::clamp((x + 0.5) * kx - 0.5, 0.0, bw - 1.0);
-            const int x0 = static_cast<int>(sx), x1 = std::min(x0 + 1, bw - 1);
-            const double fx = sx - x0;
-            uint32_t out = 0xFF000000u;
-            for (int sh = 0; sh < 24; sh += 8) {
-                auto at = [&](int px, int py) {
-                    return static_cast<double>((buf[static_cast<size_t>(py) * bw + px] >> sh) & 255);
-                };
-                const double v = (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
-                                 (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
-                out |= static_cast<uint32_t>(std::lround(v)) << sh;
-            }
-            pm.px[static_cast<size_t>(y) * pm.w + x] = out;
-        }
-    }
+    StretchTarget t;
+    t.dst = reinterpret_cast<uint8_t*>(pm.px.data());
+    t.pitch = pm.w * 4;
+    t.dw = pm.w;
+    t.dh = pm.h;
+    StretchBackBuffer(t);
     return pm;
 }
 
@@ -647,6 +783,22 @@ Image GrabImage(int x, int y, int w, int h) {
 // ---- test hooks owned by the display -------------------------------------------------
 
 int FrameNumber() { return gFrameNumber; }
+
+Pixmap PresentedPicture() {
+    Pixmap pm;
+    if (!gOpen || !gSurface) return pm;
+    FinishSubmitted();
+    SDL_Surface* s = SDL_GetWindowSurface(gWin);
+    if (!s) return pm;
+    pm.w = s->w;
+    pm.h = s->h;
+    pm.px.resize(static_cast<size_t>(pm.w) * pm.h);
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return Pixmap{};
+    SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32,
+                      pm.px.data(), pm.w * 4);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return pm;
+}
 void OnFlip(std::function<void(int frame)> fn) { gOnFlip = std::move(fn); }
 
 void RecordDraws(bool on) { gRecording = on; }

@@ -50,6 +50,11 @@ int VirtualHeight();
 // otherwise at once. The back buffer keeps its pixels after presenting. Every Flip counts
 // a frame (FrameNumber), also while the display is closed.
 void Flip(bool paced = false);
+// Starts drawing what has been drawn so far in the background, on the drawing threads,
+// and returns at once; later draws land on top as usual. A frame calls it before it
+// sleeps, so that its pixels are ready, or nearly so, when it presents. presentNext: the
+// next Flip will show this frame (the threads then get it ready for presenting, too).
+void SubmitDraws(bool presentNext = true);
 // Clear the back buffer to the clear colour (not affected by the drawing state).
 void SetClearColor(int r, int g, int b);
 void Cls();

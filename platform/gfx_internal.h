@@ -2,6 +2,7 @@
 // gfx_collide.cpp). Only platform/ includes this.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,8 +99,20 @@ void QueueLine(double x1, double y1, double x2, double y2, const Paint& p);
 void QueuePoint(double x, double y, const Paint& p);
 // Fills the whole buffer (drops the draws queued before it).
 void QueueClear(uint32_t color);
-// Runs the queued draws.
+// Hands the draws queued so far to the worker threads and returns at once; later draws
+// queue behind them and land on top. after(0) .. after(afterTasks - 1), when given, run on
+// the workers once those draws are in the buffer.
+void SubmitQueued(int afterTasks = 0, std::function<void(int)> after = nullptr);
+// The rows [y0, y1) of the buffer that submitted draws (or a new buffer) may have changed
+// since the last call or the last submission with after tasks. False when none.
+bool TakeChangedRows(int& y0, int& y1);
+// Waits for what was submitted (draws and after tasks); draws still queued stay queued.
+void FinishSubmitted();
+// Runs every queued draw: the back buffer is complete when it returns.
 void FlushDraws();
+// Runs fn(0) .. fn(tasks - 1) on the worker threads and the caller, after the draws
+// already submitted; returns when all are done.
+void RunParallel(int tasks, const std::function<void(int)>& fn);
 // Starts a black buffer of this size, dropping queued draws.
 void ResizeBackBuffer(int w, int h);
 const uint32_t* BackBuffer();
@@ -109,5 +122,24 @@ int BackHeight();
 bool TakeDirty();
 // Pixels of a freed image stay alive until the draws queued before are run.
 void KeepUntilFlushed(std::vector<uint32_t>&& px, std::vector<int16_t>&& spans);
+
+// ---- stretching for presenting (gfx_stretch.cpp) -------------------------------------
+// The back buffer stretched to dw x dh, filtered, each axis on its own, into rows of
+// `pitch` bytes at dst: bytes R,G,B,A, or B,G,R,A when swapRB; alpha is always 255.
+struct StretchTarget {
+    uint8_t* dst = nullptr;
+    int pitch = 0, dw = 0, dh = 0;
+    bool swapRB = false;
+};
+// Readies the tables for a target size (after waiting for what was submitted); returns
+// the number of tasks it splits into.
+int PrepareStretch(const StretchTarget& t);
+// Task `task` of a prepared stretch: its output rows that read source rows [srcY0, srcY1).
+// The buffer's rows they read must be complete.
+void StretchTask(const StretchTarget& t, int task, int srcY0, int srcY1);
+// The whole stretch, or the output rows reading source rows [srcY0, srcY1), on the
+// drawing threads; the buffer must be complete (flushed).
+void StretchBackBuffer(const StretchTarget& t);
+void StretchBackBufferRows(const StretchTarget& t, int srcY0, int srcY1);
 
 }  // namespace pf::gfxi

@@ -1,11 +1,13 @@
 // The CPU rasteriser behind the drawing calls.
 //
 // A draw only appends a command (and its index to the list of every band of rows it
-// touches); FlushDraws runs them when the pixels are needed. A few threads take bands in
-// turn and each runs its band's commands in order, clipped to the band, so the result is
-// the same as drawing one after another. Texels are premultiplied by their alpha, which
-// makes filtering and every blend a multiply or two; the inner loops work on four pixels
-// at a time with SSE2.
+// touches). SubmitQueued hands everything queued so far to a few worker threads and returns
+// at once, so the frame can go on queueing (or sleep) while they draw; FlushDraws waits
+// until every draw is in the buffer. The workers take bands in turn and each runs its
+// band's commands in order, clipped to the band; one submitted batch is finished before
+// the next starts, so the result is the same as drawing one after another. Texels are
+// premultiplied by their alpha, which makes filtering and every blend a multiply or two;
+// the inner loops work on four pixels at a time with SSE2.
 #include <emmintrin.h>
 #include <sched.h>
 
@@ -51,11 +53,26 @@ struct Cmd {
 
 std::vector<uint32_t> gBuf;
 int gW = 0, gH = 0;
-std::vector<Cmd> gCmds;
-std::vector<std::vector<uint32_t>> gBands;  // command indices per band, in order
+
+// Commands and, per band of rows, the indices of those that touch it, in order.
+struct Batch {
+    std::vector<Cmd> cmds;
+    std::vector<std::vector<uint32_t>> bands;
+    std::vector<int> busy;  // bands with commands (filled when submitted)
+    void Reset(size_t bandCount) {
+        cmds.clear();
+        busy.clear();
+        bands.assign(bandCount, {});
+    }
+};
+Batch gQueue;           // being filled by the drawing calls
+Batch gFlight;          // with the workers
+bool gInFlight = false;
 std::vector<std::vector<uint32_t>> gKeep;
 std::vector<std::vector<int16_t>> gKeepSpans;
 bool gDirty = false;
+int gChangedLo = 0, gChangedHi = 0;  // rows drawn on since TakeChangedRows
+std::atomic<int> gBandsLeft{0};       // bands of the batch in flight still running
 
 // ---- four pixels at a time -----------------------------------------------------------
 
@@ -588,10 +605,10 @@ void RunAffine(const Cmd& c, int y0, int y1) {
     });
 }
 
-void RunBand(int band) {
+void RunBand(const Batch& batch, int band) {
     const int y0 = band * kBandH, y1 = std::min(y0 + kBandH, gH);
-    for (const uint32_t idx : gBands[band]) {
-        const Cmd& c = gCmds[idx];
+    for (const uint32_t idx : batch.bands[static_cast<size_t>(band)]) {
+        const Cmd& c = batch.cmds[idx];
         const int a = std::max(y0, c.by0), b = std::min(y1, c.by1);
         if (a >= b) continue;
         switch (c.kind) {
@@ -618,6 +635,8 @@ void RunBand(int band) {
 
 // ---- threads -------------------------------------------------------------------------
 
+// Helper threads: one per core (at most 4), so that submitted draws use every core while
+// the frame sleeps; a caller that waits for them works too.
 int ThreadCount() {
     if (const char* env = std::getenv("QV_DRAW_THREADS")) {
         const int n = std::atoi(env);
@@ -630,10 +649,12 @@ int ThreadCount() {
     return std::clamp(n, 1, 4);
 }
 
-// Workers that sleep until given a run of tasks; the calling thread takes tasks too.
+// Helper threads that sleep until given a run of tasks. Start hands them the tasks and
+// returns; Finish has the caller take what is left and waits until all are done.
 class Workers {
 public:
     ~Workers() {
+        Finish();
         {
             std::lock_guard<std::mutex> lk(m_);
             stop_ = true;
@@ -641,27 +662,31 @@ public:
         wake_.notify_all();
         for (std::thread& t : threads_) t.join();
     }
-    void Run(int tasks, const std::function<void(int)>& fn) {
+    void Start(int tasks, std::function<void(int)> fn) {
+        Finish();
+        if (tasks <= 0) return;
         if (!started_) {
             started_ = true;
-            for (int i = 1; i < ThreadCount(); ++i) threads_.emplace_back([this] { Loop(); });
+            const int n = ThreadCount();
+            for (int i = 0; i < n; ++i) threads_.emplace_back([this] { Loop(); });
         }
-        if (threads_.empty() || tasks <= 1) {
-            for (int i = 0; i < tasks; ++i) fn(i);
-            return;
-        }
+        job_ = std::move(fn);
+        tasks_ = tasks;
+        next_.store(0);
+        running_ = true;
         {
             std::lock_guard<std::mutex> lk(m_);
-            job_ = &fn;
-            tasks_ = tasks;
-            next_.store(0);
             busy_ = static_cast<int>(threads_.size());
             ++round_;
         }
         wake_.notify_all();
-        for (int i; (i = next_.fetch_add(1)) < tasks;) fn(i);
+    }
+    void Finish() {
+        if (!running_) return;
+        for (int i; (i = next_.fetch_add(1)) < tasks_;) job_(i);
         std::unique_lock<std::mutex> lk(m_);
         idle_.wait(lk, [this] { return busy_ == 0; });
+        running_ = false;
         job_ = nullptr;
     }
 
@@ -673,24 +698,23 @@ private:
             wake_.wait(lk, [&] { return stop_ || round_ != seen; });
             if (stop_) return;
             seen = round_;
-            const std::function<void(int)>* job = job_;
-            const int tasks = tasks_;
             lk.unlock();
-            for (int i; (i = next_.fetch_add(1)) < tasks;) (*job)(i);
+            // job_ and tasks_ stay put until every helper has reported back.
+            for (int i; (i = next_.fetch_add(1)) < tasks_;) job_(i);
             lk.lock();
-            if (--busy_ == 0) idle_.notify_one();
+            if (--busy_ == 0) idle_.notify_all();
         }
     }
 
     std::vector<std::thread> threads_;
     std::mutex m_;
     std::condition_variable wake_, idle_;
-    const std::function<void(int)>* job_ = nullptr;
+    std::function<void(int)> job_;
     int tasks_ = 0;
     std::atomic<int> next_{0};
     uint64_t round_ = 0;
     int busy_ = 0;
-    bool stop_ = false, started_ = false;
+    bool stop_ = false, started_ = false, running_ = false;
 };
 Workers gWorkers;
 
@@ -702,10 +726,21 @@ void Push(Cmd& c) {
     c.bx1 = std::min(c.bx1, gW);
     c.by1 = std::min(c.by1, gH);
     if (c.bx0 >= c.bx1 || c.by0 >= c.by1) return;
-    if (gCmds.size() >= kMaxQueued) FlushDraws();
-    const uint32_t idx = static_cast<uint32_t>(gCmds.size());
-    gCmds.push_back(c);
-    for (int b = c.by0 / kBandH, e = (c.by1 - 1) / kBandH; b <= e; ++b) gBands[b].push_back(idx);
+    if (gQueue.cmds.size() >= kMaxQueued) SubmitQueued();
+    const uint32_t idx = static_cast<uint32_t>(gQueue.cmds.size());
+    gQueue.cmds.push_back(c);
+    for (int b = c.by0 / kBandH, e = (c.by1 - 1) / kBandH; b <= e; ++b)
+        gQueue.bands[static_cast<size_t>(b)].push_back(idx);
+}
+
+// Waits for the batch with the workers and empties it for reuse.
+void FinishFlight() {
+    if (!gInFlight) return;
+    gWorkers.Finish();
+    for (int b : gFlight.busy) gFlight.bands[static_cast<size_t>(b)].clear();
+    gFlight.busy.clear();
+    gFlight.cmds.clear();
+    gInFlight = false;
 }
 
 // A double box edge as a pixel index kept well inside int range.
@@ -938,8 +973,9 @@ void QueuePoint(double x, double y, const Paint& p) {
 }
 
 void QueueClear(uint32_t color) {
-    gCmds.clear();
-    for (auto& b : gBands) b.clear();
+    // Draws already with the workers are simply painted over.
+    gQueue.cmds.clear();
+    for (auto& b : gQueue.bands) b.clear();
     Cmd c;
     c.kind = KClear;
     c.color = color | 0xFF000000u;
@@ -948,29 +984,80 @@ void QueueClear(uint32_t color) {
     Push(c);
 }
 
+void SubmitQueued(int afterTasks, std::function<void(int)> after) {
+    FinishFlight();
+    if (gQueue.cmds.empty() && afterTasks <= 0) return;
+    std::swap(gQueue, gFlight);  // the queue takes the emptied batch
+    for (size_t b = 0; b < gFlight.bands.size(); ++b)
+        if (!gFlight.bands[b].empty()) gFlight.busy.push_back(static_cast<int>(b));
+    const int bands = static_cast<int>(gFlight.busy.size());
+    if (bands > 0) {
+        gDirty = true;
+        const int lo = gFlight.busy.front() * kBandH;
+        const int hi = std::min(gH, (gFlight.busy.back() + 1) * kBandH);
+        if (gChangedLo >= gChangedHi) {
+            gChangedLo = lo;
+            gChangedHi = hi;
+        } else {
+            gChangedLo = std::min(gChangedLo, lo);
+            gChangedHi = std::max(gChangedHi, hi);
+        }
+    }
+    if (afterTasks <= 0) {
+        afterTasks = 0;
+    } else {
+        gChangedLo = gChangedHi = 0;  // the after tasks see all of it
+    }
+    gInFlight = true;
+    gBandsLeft.store(bands);
+    // Tasks are taken in order, so by the time one takes an after task every band is
+    // taken; it only waits for the last few to be done.
+    gWorkers.Start(bands + afterTasks, [bands, after = std::move(after)](int i) {
+        if (i < bands) {
+            RunBand(gFlight, gFlight.busy[static_cast<size_t>(i)]);
+            gBandsLeft.fetch_sub(1, std::memory_order_release);
+            return;
+        }
+        while (gBandsLeft.load(std::memory_order_acquire) > 0) std::this_thread::yield();
+        after(i - bands);
+    });
+}
+
+void FinishSubmitted() { FinishFlight(); }
+
+bool TakeChangedRows(int& y0, int& y1) {
+    y0 = gChangedLo;
+    y1 = gChangedHi;
+    gChangedLo = gChangedHi = 0;
+    return y0 < y1;
+}
+
 void FlushDraws() {
-    if (gCmds.empty()) return;
-    std::vector<int> busy;
-    for (size_t b = 0; b < gBands.size(); ++b)
-        if (!gBands[b].empty()) busy.push_back(static_cast<int>(b));
-    const std::function<void(int)> job = [&](int i) { RunBand(busy[static_cast<size_t>(i)]); };
-    gWorkers.Run(static_cast<int>(busy.size()), job);
-    gCmds.clear();
-    for (int b : busy) gBands[static_cast<size_t>(b)].clear();
+    SubmitQueued();
+    FinishFlight();
     gKeep.clear();
     gKeepSpans.clear();
-    gDirty = true;
+}
+
+void RunParallel(int tasks, const std::function<void(int)>& fn) {
+    FinishFlight();
+    gWorkers.Start(tasks, fn);
+    gWorkers.Finish();
 }
 
 void ResizeBackBuffer(int w, int h) {
-    gCmds.clear();
+    FinishFlight();
     gKeep.clear();
     gKeepSpans.clear();
     gW = w;
     gH = h;
     gBuf.assign(static_cast<size_t>(w) * h, 0xFF000000u);
-    gBands.assign(static_cast<size_t>((h + kBandH - 1) / kBandH), {});
+    const size_t bands = static_cast<size_t>((h + kBandH - 1) / kBandH);
+    gQueue.Reset(bands);
+    gFlight.Reset(bands);
     gDirty = true;
+    gChangedLo = 0;
+    gChangedHi = h;
 }
 
 const uint32_t* BackBuffer() { return gBuf.data(); }
@@ -984,7 +1071,7 @@ bool TakeDirty() {
 }
 
 void KeepUntilFlushed(std::vector<uint32_t>&& px, std::vector<int16_t>&& spans) {
-    if (gCmds.empty()) return;
+    if (gQueue.cmds.empty() && !gInFlight) return;
     gKeep.push_back(std::move(px));
     gKeepSpans.push_back(std::move(spans));
 }

@@ -28,6 +28,10 @@ int FrameNumber();  // Flips so far
 void FakeJoysticks(const std::vector<std::string>& names, int buttons = 12);
 // Called at every Flip (after presenting), for tests that look at each frame.
 void OnFlip(std::function<void(int frame)> fn);
+// What the window shows, read back from the window surface (RGBA, the display's size),
+// where the picture is presented through it (as with the dummy driver); else empty.
+struct Pixmap;
+Pixmap PresentedPicture();
 
 // ---- draw recorder -------------------------------------------------------------------
 // While on, every drawing call is recorded with the drawing state it found, whether or not

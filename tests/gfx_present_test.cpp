@@ -1,0 +1,193 @@
+// Drawing in the background (SubmitDraws) and presenting: what the window shows must be
+// the back buffer, stretched, whatever was drawn before and after the submission.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/gfx.h"
+#include "platform/testhooks.h"
+
+namespace {
+
+using namespace pf;
+
+class Present : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(OpenDisplay(320, 240, 0, 60, false)); }
+    void SetUp() override {
+        SetVirtualResolution(320, 240);
+        SetColor(255, 255, 255);
+        SetAlpha(1);
+        SetScale(1, 1);
+        SetRotation(0);
+        SetBlend(BlendMode::Alpha);
+        SetOrigin(0, 0);
+        SetClearColor(0, 0, 0);
+        AutoMidHandle(false);
+        Cls();
+    }
+    static int MaxDiff(const Pixmap& a, const Pixmap& b) {
+        if (a.w != b.w || a.h != b.h) return 999;
+        int worst = 0;
+        for (size_t i = 0; i < a.px.size(); ++i)
+            for (int sh = 0; sh < 32; sh += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((a.px[i] >> sh) & 255) -
+                                                 static_cast<int>((b.px[i] >> sh) & 255)));
+        return worst;
+    }
+};
+
+// Noise in every pixel: any misplaced or stale row shows.
+Image Noise(int w, int h, unsigned seed) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (uint32_t& p : px) {
+        seed = seed * 1103515245u + 12345u;
+        p = (seed >> 4) | 0xFF000000u;
+    }
+    return CreateImage(w, h, px.data(), 1, 0);
+}
+
+// Bilinear by the book, in doubles: pixel centres onto pixel centres, edges held.
+Pixmap Reference(const Pixmap& src, int w, int h) {
+    Pixmap out;
+    out.w = w;
+    out.h = h;
+    out.px.resize(static_cast<size_t>(w) * h);
+    const double kx = static_cast<double>(src.w) / w, ky = static_cast<double>(src.h) / h;
+    for (int y = 0; y < h; ++y) {
+        const double sy = std::clamp((y + 0.5) * ky - 0.5, 0.0, src.h - 1.0);
+        const int y0 = static_cast<int>(sy), y1 = std::min(y0 + 1, src.h - 1);
+        const double fy = sy - y0;
+        for (int x = 0; x < w; ++x) {
+            const double sx = std::clamp((x + 0.5) * kx - 0.5, 0.0, src.w - 1.0);
+            const int x0 = static_cast<int>(sx), x1 = std::min(x0 + 1, src.w - 1);
+            const double fx = sx - x0;
+            uint32_t p = 0xFF000000u;
+            for (int sh = 0; sh < 24; sh += 8) {
+                auto at = [&](int px, int py) { return static_cast<double>((src.at(px, py) >> sh) & 255); };
+                const double v = (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
+                                 (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+                p |= static_cast<uint32_t>(std::lround(v)) << sh;
+            }
+            out.px[static_cast<size_t>(y) * w + x] = p;
+        }
+    }
+    return out;
+}
+
+TEST_F(Present, StretchMatchesBilinearAtEverySize) {
+    // Down, up, each axis on its own, odd sizes, and the same size (an exact copy).
+    const int sizes[][2] = {{640, 480}, {160, 120}, {320, 240}, {333, 97}, {91, 517}, {320, 100}};
+    for (const auto& vs : sizes) {
+        SetVirtualResolution(vs[0], vs[1]);
+        const Image img = Noise(vs[0], vs[1], 7u + static_cast<unsigned>(vs[0]));
+        SetBlend(BlendMode::Solid);
+        DrawImage(img, 0, 0);
+        const Pixmap src = GrabPixmap(0, 0, vs[0], vs[1]);
+        const Pixmap shown = GrabScreen();
+        ASSERT_EQ(shown.w, 320);
+        ASSERT_EQ(shown.h, 240);
+        if (vs[0] == 320 && vs[1] == 240)
+            EXPECT_EQ(shown.px, src.px);
+        else
+            EXPECT_LE(MaxDiff(shown, Reference(src, 320, 240)), 1) << vs[0] << "x" << vs[1];
+        FreeImage(img);
+    }
+}
+
+TEST_F(Present, DrawsAfterASubmissionLandOnTopInOrder) {
+    // The same frame drawn in one go and with a submission in the middle.
+    const Image img = Noise(64, 64, 3);
+    auto frame = [&](bool submit) {
+        Cls();
+        for (int i = 0; i < 300; ++i) {
+            SetBlend(i % 3 == 0 ? BlendMode::Light : BlendMode::Alpha);
+            SetAlpha(0.5f + 0.001f * static_cast<float>(i));
+            SetRotation(static_cast<float>(i * 7));
+            DrawImage(img, static_cast<float>((i * 37) % 320), static_cast<float>((i * 53) % 240));
+            if (submit && i == 150) SubmitDraws();
+        }
+        SetRotation(0);
+        SetBlend(BlendMode::Solid);
+        SetColor(10, 200, 30);
+        DrawRect(100, 100, 50, 50);  // over both halves
+        SetColor(255, 255, 255);
+        return GrabPixmap(0, 0, 320, 240);
+    };
+    const Pixmap once = frame(false);
+    const Pixmap split = frame(true);
+    EXPECT_EQ(once.px, split.px);
+    EXPECT_EQ(split.at(120, 120), RGBA(10, 200, 30, 255));
+    FreeImage(img);
+}
+
+TEST_F(Present, FreedImagesAndClearsAfterASubmission) {
+    // Pixels of an image freed while its draws run stay alive until they are done (the
+    // sanitiser would catch the rest), and a clear queued behind them paints over them.
+    Image img = Noise(200, 200, 11);
+    SetScale(1.5f, 1.5f);
+    for (int i = 0; i < 50; ++i) DrawImage(img, static_cast<float>(i), static_cast<float>(i));
+    SubmitDraws();
+    FreeImage(img);
+    SetClearColor(9, 8, 7);
+    Cls();
+    EXPECT_EQ(GrabPixmap(150, 150, 1, 1).at(0, 0), RGBA(9, 8, 7, 255));
+    img = Noise(50, 50, 12);
+    DrawImage(img, 0, 0);
+    SubmitDraws();
+    FreeImage(img);
+    SetVirtualResolution(200, 100);  // a new, black buffer while they run
+    EXPECT_EQ(GrabPixmap(10, 10, 1, 1).at(0, 0), RGBA(0, 0, 0, 255));
+}
+
+// The window shows what GrabScreen says it shows, whatever was drawn after the
+// submission that got the frame ready for presenting.
+TEST_F(Present, WindowShowsTheWholeFrame) {
+    if (PresentedPicture().px.empty()) GTEST_SKIP() << "not presenting through a window surface";
+    const Image img = Noise(128, 128, 5);
+    struct Case {
+        int vw, vh;
+        bool submit, after, grabBetween, resize;
+    } cases[] = {
+        {640, 480, true, true, false, false},   // stretched down, comments on top
+        {640, 480, true, false, false, false},  // nothing after the submission
+        {320, 240, true, true, false, false},   // the same size: copies
+        {200, 150, true, true, true, false},    // stretched up; a grab in between
+        {640, 480, false, true, false, false},  // no submission at all
+        {640, 480, true, true, false, true},    // a new buffer after the submission
+    };
+    for (const Case& c : cases) {
+        SetVirtualResolution(c.vw, c.vh);
+        for (int frame = 0; frame < 3; ++frame) {
+            Cls();
+            SetBlend(BlendMode::Solid);
+            DrawImage(img, static_cast<float>(frame * 20), 10);
+            SetBlend(BlendMode::Alpha);
+            SetRotation(30);
+            DrawImage(img, static_cast<float>(c.vw / 2), static_cast<float>(c.vh / 2));
+            SetRotation(0);
+            if (c.submit) SubmitDraws(true);
+            if (c.grabBetween) (void)GrabPixmap(0, 0, 4, 4);
+            if (c.resize) {
+                SetVirtualResolution(c.vw / 2, c.vh / 2);
+                DrawImage(img, 0, 0);
+            }
+            if (c.after) {
+                SetColor(250, 240, 20);
+                DrawRect(static_cast<float>(c.vw / 3), static_cast<float>(c.vh - 30), 40, 12);
+                SetColor(255, 255, 255);
+            }
+            Flip();
+            const Pixmap shown = PresentedPicture();
+            ASSERT_EQ(MaxDiff(shown, GrabScreen()), 0)
+                << c.vw << "x" << c.vh << " frame " << frame << " submit " << c.submit;
+            if (c.resize) SetVirtualResolution(c.vw, c.vh);
+        }
+    }
+    FreeImage(img);
+}
+
+}  // namespace
