@@ -4,7 +4,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/gfx.h"
 
@@ -31,4 +33,14 @@ protected:
     }
     // The back buffer's pixel at (x, y).
     static uint32_t At(int x, int y) { return pf::GrabPixmap(x, y, 1, 1).at(0, 0); }
+    // Largest channel difference between two grabs (999 when their sizes differ).
+    static int MaxDiff(const pf::Pixmap& a, const pf::Pixmap& b) {
+        if (a.w != b.w || a.h != b.h) return 999;
+        int worst = 0;
+        for (size_t i = 0; i < a.px.size(); ++i)
+            for (int sh = 0; sh < 32; sh += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((a.px[i] >> sh) & 255) -
+                                                 static_cast<int>((b.px[i] >> sh) & 255)));
+        return worst;
+    }
 };

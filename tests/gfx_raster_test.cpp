@@ -21,15 +21,6 @@ constexpr float kTiny = 0.001f;
 
 class Raster : public GfxFixture {
 protected:
-    // Largest channel difference between two grabs.
-    static int MaxDiff(const Pixmap& a, const Pixmap& b) {
-        int worst = 0;
-        for (size_t i = 0; i < a.px.size(); ++i)
-            for (int sh = 0; sh < 32; sh += 8)
-                worst = std::max(worst, std::abs(static_cast<int>((a.px[i] >> sh) & 255) -
-                                                 static_cast<int>((b.px[i] >> sh) & 255)));
-        return worst;
-    }
     static int Changed(const Pixmap& pm, uint32_t background) {
         return static_cast<int>(std::count_if(pm.px.begin(), pm.px.end(),
                                               [&](uint32_t p) { return p != background; }));
