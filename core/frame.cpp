@@ -66,7 +66,10 @@ void DebugOverlay() {
 }  // namespace
 
 int CLS3d(int clear) {
-    if (clear == 1) pf::Cls();
+    if (clear == 1) {
+        pf::SetClearColor(0, 0, 0);
+        pf::Cls();
+    }
     for (int i = 1; i <= 10; ++i) DrawCount[static_cast<size_t>(i)] = 0;
     return 0;
 }

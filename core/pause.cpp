@@ -66,6 +66,18 @@ struct Pause {
         SetSize(sx, sy);
     }
 
+    // Each frame of either screen starts alike: cleared, the scale swelling and the turn
+    // moving on a step.
+    void FrameStart() {
+        CLS3d(1);
+        ResetDraw();
+        Blend(1);
+        phase += 0.4f;
+        CommonScale();
+        turn += 0.1f;
+        SetRot(turn);
+    }
+
     void DrawCopy(float alpha) {
         const float fx = JScrw > 0 ? static_cast<float>(MyScrw) / static_cast<float>(JScrw) : 1;
         const float fy = JScrh > 0 ? static_cast<float>(MyScrh) / static_cast<float>(JScrh) : 1;
@@ -73,6 +85,13 @@ struct Pause {
         pf::SetScale(sx * fx, sy * fy);
         pf::DrawImage(copy, static_cast<float>(JScrw / 2), static_cast<float>(JScrh / 2));
         pf::SetScale(sx, sy);
+    }
+
+    // The menu over a backing box of the given opacity, and its keys.
+    void Menu(float boxAlpha) {
+        MenuBox(boxAlpha);
+        MenuKeys();
+        MenuItems();
     }
 
     void MenuBox(float alpha) {
@@ -181,12 +200,8 @@ void StepWalkers() {
     }
 }
 
-// Title text n of the scattered layout, with its draws in the game's order.
-void TitleText(int n, float turn) {
-    const int s = RandInt(2, 4);
-    const int f = RandInt(1, 2);
-    UseFont(f, s);
-    SetRot(static_cast<float>(32 * SinDeg(turn + 6.0 * n)));
+// The game's name in a drawn colour at a drawn place, draws in the game's order.
+void ScatteredTitle() {
     const int blue = 50 * RandInt(1, 5);
     const int green = 50 * RandInt(1, 5);
     const int red = 50 * RandInt(1, 5);
@@ -196,16 +211,19 @@ void TitleText(int n, float turn) {
     Text(x, y, GameName, 1, 1);
 }
 
+// Title text n of the scattered layout, with its draws in the game's order.
+void TitleText(int n, float turn) {
+    const int s = RandInt(2, 4);
+    const int f = RandInt(1, 2);
+    UseFont(f, s);
+    SetRot(static_cast<float>(32 * SinDeg(turn + 6.0 * n)));
+    ScatteredTitle();
+}
+
 // The older screen's texts: one font, turned by the angle alone.
 void OldTitleText(int n, float turn) {
     SetRot(turn + 2.0f * static_cast<float>(n));
-    const int blue = 50 * RandInt(1, 5);
-    const int green = 50 * RandInt(1, 5);
-    const int red = 50 * RandInt(1, 5);
-    SetCol(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue), 0.4f);
-    const int y = RandInt(0, JScrh);
-    const int x = RandInt(0, JScrw);
-    Text(x, y, GameName, 1, 1);
+    ScatteredTitle();
 }
 }  // namespace
 
@@ -218,21 +236,13 @@ int PauseMe() {
     FillWalkers();
     // Frames.
     while (p.result == 0 && !Ended) {
-        CLS3d(1);
-        ResetDraw();
-        Blend(1);
-        p.phase += 0.4f;
-        p.CommonScale();
-        p.turn += 0.1f;
-        SetRot(p.turn);
+        p.FrameStart();
         p.DrawCopy(0.4f);
         SeedRandom(PauseTitleSeed);
         for (int n = 1; n <= 20; ++n) TitleText(n, p.turn);
         SeedRandom(MMillisecs());
         StepWalkers();
-        p.MenuBox(0.7f);
-        p.MenuKeys();
-        p.MenuItems();
+        p.Menu(0.7f);
         fps(UseFPS, 1, 1);
         if (Ended) break;
         p.EscapeRule();
@@ -246,20 +256,12 @@ int OldPauseMe() {
     Pause p;
     p.Grab();
     while (p.result == 0 && !Ended) {
-        CLS3d(1);
-        ResetDraw();
-        Blend(1);
-        p.phase += 0.4f;
-        p.CommonScale();
-        p.turn += 0.1f;
-        SetRot(p.turn);
+        p.FrameStart();
         p.DrawCopy(1.0f);
         SeedRandom(PauseTitleSeed);
         pf::SetFont(Font[7]);
         for (int n = 1; n <= 140; ++n) OldTitleText(n, p.turn);
-        p.MenuBox(0.5f);
-        p.MenuKeys();
-        p.MenuItems();
+        p.Menu(0.5f);
         SetSize(p.sx, p.sy);
         pf::SetFont(Font[7]);
         for (int n = 141; n <= 180; ++n) OldTitleText(n, p.turn);

@@ -5,6 +5,7 @@
 
 #include "core/random.h"
 #include "frontend/calendar.h"
+#include "level/build_cells.h"
 #include "level/contents.h"
 #include "level/getlevel.h"
 #include "level/roster.h"
@@ -12,10 +13,6 @@
 #include "level/world.h"
 
 namespace {
-
-int& Cell(int x, int y) { return grid[GridAt(x, y)]; }
-int& CellInk(int x, int y) { return gridi[GridAt(x, y)]; }
-bool Floor(int code) { return isFloor(code, 0) != FloorNone; }
 
 constexpr int BossPlacement = 20;
 constexpr int ZazodPlacement = 21;

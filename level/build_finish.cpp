@@ -3,6 +3,7 @@
 #include "core/ink.h"
 #include "core/random.h"
 #include "core/sound.h"
+#include "level/build_cells.h"
 #include "level/contents.h"
 #include "level/getlevel.h"
 #include "level/trace.h"
@@ -12,10 +13,6 @@
 
 namespace {
 
-int& Cell(int x, int y) { return grid[GridAt(x, y)]; }
-int& CellInk(int x, int y) { return gridi[GridAt(x, y)]; }
-bool Solid(int code) { return isSolid(code, 0) != 0; }
-bool Floor(int code) { return isFloor(code, 0) != FloorNone; }
 bool Ground(int code) { return Solid(code) || Floor(code); }
 bool IsBoss(int code) { return code > CellBoss && code < CellBig2; }
 

@@ -6,19 +6,11 @@
 #include "core/ink.h"
 #include "core/random.h"
 #include "frontend/calendar.h"
+#include "level/build_cells.h"
 #include "level/contents.h"
 #include "level/getlevel.h"
 #include "level/trace.h"
 #include "level/world.h"
-
-namespace {
-
-int& Cell(int x, int y) { return grid[GridAt(x, y)]; }
-int& CellInk(int x, int y) { return gridi[GridAt(x, y)]; }
-bool Solid(int code) { return isSolid(code, 0) != 0; }
-bool Floor(int code) { return isFloor(code, 0) != FloorNone; }
-
-}  // namespace
 
 void BuildReseed(int day, int level, int k) {
     // The seed wraps like a 32-bit int; SeedRandom keeps the low 31 bits, which are the same.

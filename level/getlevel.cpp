@@ -6,6 +6,7 @@
 #include "core/ink.h"
 #include "core/random.h"
 #include "core/stars.h"
+#include "core/text.h"
 #include "core/timeutil.h"
 #include "frontend/calendar.h"
 #include "level/contents.h"
@@ -99,8 +100,7 @@ void LevelSetUp(int day, int level) {
     BuildTrace("Start Tune");
     world = RandInt(1, 7);
     if (PlayDay == 4 && level == 4) world = 10;
-    const std::string two = "00" + std::to_string(world);
-    tunename = "World_" + two.substr(two.size() - 2);
+    tunename = "World_" + Digits(world, 2);
     if (PlayDate == 10 && PlayMonth == 3) tunename = "Incidental_01";
     PickedTune = RandInt(0, 37171650);
     PickedSpeed = 90 + 5 * RandInt(0, 4);

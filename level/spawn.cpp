@@ -70,7 +70,7 @@ void SpawnMotion(int kind, float& xs, float& ys, int& move) {
     }
 }
 
-// Shared by both bursts: one ring/fountain spark's fixed fields after its speeds.
+// One burst spark's fixed fields, after its speeds.
 void FinishSpark(int o, float x, float y, float r, int colour, float alpha) {
     Obj[o + ox] = x + Obj[o + oxs] * r;
     Obj[o + oy] = y + Obj[o + oys] * r;
@@ -84,6 +84,27 @@ void FinishSpark(int o, float x, float y, float r, int colour, float alpha) {
     Obj[o + ocol] = static_cast<float>(colour);
     Obj[o + ocolx] = 0.0f;
     Obj[o + ocoly] = 0.0f;
+}
+
+// Both bursts: `rings` rings of n sparks 16 px above (x, y). Each ring draws a start
+// angle; each spark takes a pool row, draws its kind, then its speeds (by `speeds`, given
+// the row's field base, the ring number, the start angle and the spark's index), then its
+// fixed fields.
+template <class Speeds>
+void Burst(float x, float y, int colour, float n, int rings, float alpha, Speeds speeds) {
+    y -= 16.0f;
+    for (float r = 1.0f; r <= static_cast<float>(rings); r += 1.0f) {
+        const int a = RandInt(0, 360);
+        const float last = n - 1.0f;
+        for (float i = 0.0f; i <= last; i += 1.0f) {
+            const int row = TakeObj();
+            if (row < 0) continue;
+            const int o = row * ObjFields;
+            Obj[o + okind] = static_cast<float>(500 + RandInt(1, 52));
+            speeds(o, r, a, i);
+            FinishSpark(o, x, y, r, colour, alpha);
+        }
+    }
 }
 
 constexpr double DegToRad = 3.14159265358979323846 / 180.0;
@@ -127,40 +148,22 @@ int AddBad(int tx, int ty, int kind, int state, int clearCell, int appear) {
 }
 
 void Smash(float x, float y, int colour, float n, int rings) {
-    y -= 16.0f;
-    for (float r = 1.0f; r <= static_cast<float>(rings); r += 1.0f) {
-        const int a = RandInt(0, 360);
-        const float last = n - 1.0f;
-        for (float i = 0.0f; i <= last; i += 1.0f) {
-            const int row = TakeObj();
-            if (row < 0) continue;
-            const int o = row * ObjFields;
-            Obj[o + okind] = static_cast<float>(500 + RandInt(1, 52));
-            const double t = (a + i * (360.0 / n)) * DegToRad;
-            const double sx = RandFloat(2, 4);
-            Obj[o + oxs] = static_cast<float>(1.5 * r * sx * std::sin(t));
-            const double sy = RandFloat(2, 4);
-            Obj[o + oys] = static_cast<float>(-(1.5 * r * sy * std::cos(t)));
-            FinishSpark(o, x, y, r, colour, 1.0f);
-        }
-    }
+    // A ring: the sparks spread evenly round the circle from the ring's start angle.
+    Burst(x, y, colour, n, rings, 1.0f, [n](int o, float r, int a, float i) {
+        const double t = (a + i * (360.0 / n)) * DegToRad;
+        const double sx = RandFloat(2, 4);
+        Obj[o + oxs] = static_cast<float>(1.5 * r * sx * std::sin(t));
+        const double sy = RandFloat(2, 4);
+        Obj[o + oys] = static_cast<float>(-(1.5 * r * sy * std::cos(t)));
+    });
 }
 
 void Smash2(float x, float y, int colour, float n, int rings, int alpha) {
-    y -= 16.0f;
-    for (float r = 1.0f; r <= static_cast<float>(rings); r += 1.0f) {
-        RandInt(0, 360);  // the ring's start angle: unused, but drawn like the ring burst's
-        const float last = n - 1.0f;
-        for (float i = 0.0f; i <= last; i += 1.0f) {
-            const int row = TakeObj();
-            if (row < 0) continue;
-            const int o = row * ObjFields;
-            Obj[o + okind] = static_cast<float>(500 + RandInt(1, 52));
-            Obj[o + oxs] = static_cast<float>(RandFloat(-24, 24));
-            Obj[o + oys] = static_cast<float>(-RandFloat(4, 24));
-            FinishSpark(o, x, y, r, colour, static_cast<float>(alpha) / 180.0f);
-        }
-    }
+    // A fountain: the ring's start angle is drawn but unused; the speeds are drawn freely.
+    Burst(x, y, colour, n, rings, static_cast<float>(alpha) / 180.0f, [](int o, float, int, float) {
+        Obj[o + oxs] = static_cast<float>(RandFloat(-24, 24));
+        Obj[o + oys] = static_cast<float>(-RandFloat(4, 24));
+    });
 }
 
 void Give(int x, int y, int spare, int what) {

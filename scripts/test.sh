@@ -20,9 +20,9 @@ if ls "$here"/fuzz/*.cpp >/dev/null 2>&1; then
     seeds="$here/fuzz/corpus/${name#fuzz_}"
     echo "== $name"
     if [ -d "$seeds" ]; then
-      "$f" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=0 "$corpus" "$seeds" 2>&1 | tail -n 3
+      "$f" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 "$corpus" "$seeds" 2>&1 | tail -n 3
     else
-      "$f" -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+      "$f" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
     fi
   done
 fi

@@ -5,30 +5,13 @@
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/testhooks.h"
+#include "tests/gfx_fixture.h"
 
 namespace {
 
 using namespace pf;
 
-// One display for the whole suite (the window lives to the end of the run anyway).
-class Draw : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(OpenDisplay(320, 240, 0, 60, false));
-        SetVirtualResolution(320, 240);
-    }
-    void SetUp() override {
-        SetColor(255, 255, 255);
-        SetAlpha(1);
-        SetScale(1, 1);
-        SetRotation(0);
-        SetBlend(BlendMode::Alpha);
-        SetOrigin(0, 0);
-        SetClearColor(0, 0, 0);
-        Cls();
-    }
-    static uint32_t At(int x, int y) { return GrabPixmap(x, y, 1, 1).at(0, 0); }
-};
+using Draw = GfxFixture;
 
 // A w x h image of one colour.
 Image Solid(int w, int h, uint32_t rgba, int flags = 0) {

@@ -1,44 +1,26 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/gfx.h"
 #include "platform/testhooks.h"
+#include "tests/gfx_fixture.h"
+#include "tests/test_files.h"
 
 namespace {
 
 using namespace pf;
-namespace fs = std::filesystem;
 
-class Images : public ::testing::Test {
+class Images : public GfxFixture {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(OpenDisplay(320, 240, 0, 60, false));
-        SetVirtualResolution(320, 240);
-    }
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("qv_gfx_" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-        SetColor(255, 255, 255);
-        SetAlpha(1);
-        SetScale(1, 1);
-        SetRotation(0);
-        SetBlend(BlendMode::Alpha);
-        SetOrigin(0, 0);
-        SetClearColor(0, 0, 0);
-        AutoMidHandle(false);
-        Cls();
+        ASSERT_TRUE(temp_.Make("qv_gfx_"));
+        GfxFixture::SetUp();
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
-    static uint32_t At(int x, int y) { return GrabPixmap(x, y, 1, 1).at(0, 0); }
-    fs::path dir_;
+    void TearDown() override { temp_.Remove(); }
+    std::string Path(const char* name) const { return temp_.Path(name); }
+    qvtest::TempFolder temp_;
 };
 
 // A sheet of 3 x 2 cells of 4x4, cell n filled with colour (10 + n * 40, n, 200), and

@@ -9,34 +9,17 @@
 
 #include "platform/gfx.h"
 #include "platform/testhooks.h"
+#include "tests/gfx_fixture.h"
 
 namespace {
 
 using namespace pf;
 
-class Present : public ::testing::Test {
+class Present : public GfxFixture {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(OpenDisplay(320, 240, 0, 60, false)); }
     void SetUp() override {
-        SetVirtualResolution(320, 240);
-        SetColor(255, 255, 255);
-        SetAlpha(1);
-        SetScale(1, 1);
-        SetRotation(0);
-        SetBlend(BlendMode::Alpha);
-        SetOrigin(0, 0);
-        SetClearColor(0, 0, 0);
-        AutoMidHandle(false);
-        Cls();
-    }
-    static int MaxDiff(const Pixmap& a, const Pixmap& b) {
-        if (a.w != b.w || a.h != b.h) return 999;
-        int worst = 0;
-        for (size_t i = 0; i < a.px.size(); ++i)
-            for (int sh = 0; sh < 32; sh += 8)
-                worst = std::max(worst, std::abs(static_cast<int>((a.px[i] >> sh) & 255) -
-                                                 static_cast<int>((b.px[i] >> sh) & 255)));
-        return worst;
+        SetVirtualResolution(320, 240);  // the tests here change it
+        GfxFixture::SetUp();
     }
 };
 

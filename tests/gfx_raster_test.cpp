@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gfx.h"
+#include "tests/gfx_fixture.h"
 
 namespace {
 
@@ -18,35 +19,8 @@ using namespace pf;
 // Far below a visible turn, but enough to send a draw down the general path.
 constexpr float kTiny = 0.001f;
 
-class Raster : public ::testing::Test {
+class Raster : public GfxFixture {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(OpenDisplay(320, 240, 0, 60, false));
-        SetVirtualResolution(320, 240);
-    }
-    void SetUp() override { Reset(); }
-    static void Reset() {
-        SetColor(255, 255, 255);
-        SetAlpha(1);
-        SetScale(1, 1);
-        SetRotation(0);
-        SetBlend(BlendMode::Alpha);
-        SetOrigin(0, 0);
-        SetClearColor(0, 0, 0);
-        AutoMidHandle(false);
-        SetFont(0);
-        Cls();
-    }
-    static uint32_t At(int x, int y) { return GrabPixmap(x, y, 1, 1).at(0, 0); }
-    // Largest channel difference between two grabs.
-    static int MaxDiff(const Pixmap& a, const Pixmap& b) {
-        int worst = 0;
-        for (size_t i = 0; i < a.px.size(); ++i)
-            for (int sh = 0; sh < 32; sh += 8)
-                worst = std::max(worst, std::abs(static_cast<int>((a.px[i] >> sh) & 255) -
-                                                 static_cast<int>((b.px[i] >> sh) & 255)));
-        return worst;
-    }
     static int Changed(const Pixmap& pm, uint32_t background) {
         return static_cast<int>(std::count_if(pm.px.begin(), pm.px.end(),
                                               [&](uint32_t p) { return p != background; }));
@@ -90,7 +64,7 @@ TEST_F(Raster, FastPathsMatchTheGeneralPath) {
                                                 << pl.sy << " mode " << int(m));
                 Pixmap grab[2];
                 for (int general = 0; general < 2; ++general) {
-                    Reset();
+                    ResetDrawing();
                     SetClearColor(90, 120, 150);
                     Cls();
                     SetBlend(m);

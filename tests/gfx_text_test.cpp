@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "tests/gfx_fixture.h"
 
 namespace {
 
@@ -11,23 +12,8 @@ using namespace pf;
 
 const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-class Text : public ::testing::Test {
+class Text : public GfxFixture {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(OpenDisplay(320, 240, 0, 60, false));
-        SetVirtualResolution(320, 240);
-    }
-    void SetUp() override {
-        SetColor(255, 255, 255);
-        SetAlpha(1);
-        SetScale(1, 1);
-        SetRotation(0);
-        SetBlend(BlendMode::Alpha);
-        SetOrigin(0, 0);
-        SetClearColor(0, 0, 0);
-        SetFont(0);
-        Cls();
-    }
     // The box of lit pixels (any channel above 64) of the whole screen.
     struct Box {
         int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;

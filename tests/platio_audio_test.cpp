@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "tests/test_files.h"
 
 namespace {
 using namespace std::string_literals;
@@ -46,38 +47,6 @@ float Peak(const std::vector<float>& st, int side) {
 
 std::string TempPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("qv_audio_" + name)).string();
-}
-
-void Put16(std::string& s, int v) {
-    s.push_back(static_cast<char>(v & 255));
-    s.push_back(static_cast<char>((v >> 8) & 255));
-}
-void Put32(std::string& s, uint32_t v) {
-    Put16(s, static_cast<int>(v & 0xFFFF));
-    Put16(s, static_cast<int>(v >> 16));
-}
-
-// A 16-bit PCM WAV of interleaved samples.
-void WriteWav(const std::string& path, const std::vector<short>& interleaved, int channels, int rate) {
-    std::string d;
-    for (short x : interleaved) Put16(d, x);
-    std::string f = "RIFF";
-    Put32(f, static_cast<uint32_t>(36 + d.size()));
-    f += "WAVEfmt ";
-    Put32(f, 16);
-    Put16(f, 1);
-    Put16(f, channels);
-    Put32(f, static_cast<uint32_t>(rate));
-    Put32(f, static_cast<uint32_t>(rate * channels * 2));
-    Put16(f, channels * 2);
-    Put16(f, 16);
-    f += "data";
-    Put32(f, static_cast<uint32_t>(d.size()));
-    f += d;
-    FILE* fp = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(fp, nullptr);
-    std::fwrite(f.data(), 1, f.size(), fp);
-    std::fclose(fp);
 }
 
 // An Ogg Vorbis file of mono float samples, made with libvorbisenc.
@@ -306,7 +275,7 @@ TEST(PlatioSoundFiles, WavStereoAtItsOwnRate) {
         st.push_back(0);
     }
     const std::string path = TempPath("stereo.wav");
-    WriteWav(path, st, 2, 22050);
+    qvtest::WriteFile(path, qvtest::WavBytes(st, 2, 22050));
     const pf::Sound s = pf::LoadSound(path);
     ASSERT_NE(s, 0);
     {

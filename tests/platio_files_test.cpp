@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "tests/test_files.h"
 
 namespace {
 using namespace std::string_literals;
@@ -16,28 +17,14 @@ namespace fs = std::filesystem;
 
 class PlatioFiles : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("qv_files_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    void SetUp() override { ASSERT_TRUE(temp_.Make("qv_files_")); }
+    void TearDown() override { temp_.Remove(); }
+    std::string Path(const std::string& name) const { return temp_.Path(name); }
+    // Writes a file in the folder; its path.
     std::string Write(const std::string& name, const std::string& bytes) const {
         const std::string p = Path(name);
-        FILE* f = std::fopen(p.c_str(), "wb");
-        EXPECT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+        qvtest::WriteFile(p, bytes);
         return p;
-    }
-    static std::string Read(const std::string& path) {
-        std::string s;
-        FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f) return s;
-        for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-        std::fclose(f);
-        return s;
     }
     // Every line up to the end of the file, read as the game reads them.
     static std::vector<std::string> Lines(const std::string& path) {
@@ -49,7 +36,7 @@ protected:
         EXPECT_TRUE(t.Close());
         return out;
     }
-    fs::path dir_;
+    qvtest::TempFolder temp_;
 };
 
 TEST_F(PlatioFiles, LineReader) {
@@ -88,7 +75,7 @@ TEST_F(PlatioFiles, WriterEndsLinesInCrLfAndReadsBack) {
         EXPECT_TRUE(t.WriteLine("\xe9"));
         EXPECT_TRUE(t.Close());
     }
-    EXPECT_EQ(Read(p), "Key=0,38\r\n\r\n\xe9\r\n");
+    EXPECT_EQ(qvtest::ReadFile(p), "Key=0,38\r\n\r\n\xe9\r\n");
     EXPECT_EQ(Lines(p), (std::vector<std::string>{"Key=0,38", "", "\xe9"}));
     // Rewriting replaces the old content.
     {
@@ -96,7 +83,7 @@ TEST_F(PlatioFiles, WriterEndsLinesInCrLfAndReadsBack) {
         ASSERT_TRUE(t.OpenWrite(p));
         t.WriteLine("x");
     }  // closed by the destructor
-    EXPECT_EQ(Read(p), "x\r\n");
+    EXPECT_EQ(qvtest::ReadFile(p), "x\r\n");
 }
 
 TEST_F(PlatioFiles, FailuresAndFolders) {
@@ -106,13 +93,13 @@ TEST_F(PlatioFiles, FailuresAndFolders) {
     EXPECT_EQ(t.ReadLine(), "");
     EXPECT_FALSE(t.WriteLine("nowhere"));
     EXPECT_FALSE(t.OpenWrite(Path("no/such/folder/file.txt")));
-    EXPECT_FALSE(t.OpenRead(dir_.string()));  // a folder is not a text file
+    EXPECT_FALSE(t.OpenRead(temp_.path().string()));  // a folder is not a text file
 
     const std::string f = Write("a.txt", "1\n");
     EXPECT_TRUE(pf::IsFile(f));
     EXPECT_FALSE(pf::IsFolder(f));
-    EXPECT_TRUE(pf::IsFolder(dir_.string()));
-    EXPECT_FALSE(pf::IsFile(dir_.string()));
+    EXPECT_TRUE(pf::IsFolder(temp_.path().string()));
+    EXPECT_FALSE(pf::IsFile(temp_.path().string()));
     EXPECT_FALSE(pf::IsFile(Path("missing.txt")));
 
     EXPECT_TRUE(pf::MakeFolder(Path("sub")));
@@ -127,7 +114,7 @@ TEST_F(PlatioFiles, FailuresAndFolders) {
     ASSERT_TRUE(pf::ChangeDir(Path("sub")));
     EXPECT_EQ(fs::path(pf::CurrentDir()), fs::canonical(Path("sub")));
     EXPECT_TRUE(pf::ChangeDir(".."));
-    EXPECT_EQ(fs::path(pf::CurrentDir()), fs::canonical(dir_));
+    EXPECT_EQ(fs::path(pf::CurrentDir()), fs::canonical(temp_.path()));
     EXPECT_FALSE(pf::ChangeDir("no such folder"));
     ASSERT_TRUE(pf::ChangeDir(was));
 

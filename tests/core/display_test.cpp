@@ -13,17 +13,6 @@ protected:
         GameFixture::SetUp();
         EnterWeekFolder();
     }
-    std::vector<std::string> Log() {
-        CloseLog();
-        return ReadLines(Path("Files/Debug.txt"));
-    }
-    // Starts the log afresh in "Files/", as start-up opens it.
-    void ReopenLog() {
-        CloseLog();
-        pf::ChangeDir("../");
-        OpenLog();
-        pf::ChangeDir(WeekFolder());
-    }
     static bool Has(const std::vector<std::string>& log, const std::string& line) {
         return std::find(log.begin(), log.end(), line) != log.end();
     }

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "platform/gfx.h"
 #include "platform/testhooks.h"
+#include "tests/recorded_draws.h"
 
 class DrawFixture : public ::testing::Test {
 protected:
@@ -36,18 +37,8 @@ protected:
         pf::ClearRecordedDraws();
     }
     // The image draws recorded since the last clear.
-    static std::vector<pf::DrawCall> Images() {
-        std::vector<pf::DrawCall> out;
-        for (const pf::DrawCall& c : pf::RecordedDraws())
-            if (c.kind == pf::DrawCall::ImageCall) out.push_back(c);
-        return out;
-    }
-    static std::vector<pf::DrawCall> Calls(pf::DrawCall::Kind kind) {
-        std::vector<pf::DrawCall> out;
-        for (const pf::DrawCall& c : pf::RecordedDraws())
-            if (c.kind == kind) out.push_back(c);
-        return out;
-    }
+    static std::vector<pf::DrawCall> Images() { return qvtest::RecordedCalls(pf::DrawCall::ImageCall); }
+    static std::vector<pf::DrawCall> Calls(pf::DrawCall::Kind kind) { return qvtest::RecordedCalls(kind); }
     // A real image of `frames` frames of w x h, for helpers that read the image's size.
     static pf::Image MakeImage(int w, int h, int frames) {
         std::vector<uint32_t> px(static_cast<size_t>(w) * h * frames, 0xFFFFFFFFu);

@@ -14,10 +14,6 @@ protected:
         GameFixture::SetUp();
         EnterWeekFolder();
     }
-    std::vector<std::string> Log() {
-        CloseLog();
-        return ReadLines(Path("Files/Debug.txt"));
-    }
 };
 
 struct Machine {
@@ -38,10 +34,7 @@ TEST_F(EngineTest, BudgetsFromTheMeasuredRate) {
         {"slow mode at entry", 50, 1, 1200, 800, 30, 1, "\tMain sprites : 1200", "\tGlowy Sprites : 800", true},
     };
     for (const Machine& m : machines) {
-        CloseLog();
-        pf::ChangeDir("../");
-        OpenLog();
-        pf::ChangeDir(WeekFolder());
+        ReopenLog();
         SpritesPerMs() = m.spritesPerMs;
         Options[OptSlow] = m.slowAtEntry;
         DebugMode = 1;
@@ -174,14 +167,7 @@ TEST_F(EngineTest, LoadingStepsComeInTheirOrder) {
 
 TEST_F(EngineTest, SoundEffectsPresentAreLoggedInOrder) {
     // A valid, tiny WAV file.
-    std::string wav = "RIFF";
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
-    auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
-    u32(36 + 4);
-    wav += "WAVEfmt ";
-    u32(16); u16(1); u16(1); u32(44100); u32(88200); u16(2); u16(16);
-    wav += "data";
-    u32(4); u16(0); u16(0);
+    const std::string wav = WavBytes({0, 0}, 1, 44100);
     std::vector<int> present;
     for (int n = 1; n <= 41; ++n) present.push_back(n);
     present.push_back(98);

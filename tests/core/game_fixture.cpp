@@ -75,36 +75,10 @@ void CostlySprites(int sprites) {
     if (gSpritesPerMs > 0) pf::AdvanceClock(static_cast<uint32_t>(sprites / gSpritesPerMs));
 }
 
-std::string ReadFile(const std::string& path) {
-    std::string s;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s;
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
-std::vector<std::string> ReadLines(const std::string& path) {
-    std::vector<std::string> out;
-    pf::TextFile t;
-    if (!t.OpenRead(path)) return out;
-    while (!t.Eof()) out.push_back(t.ReadLine());
-    return out;
-}
-
 void GameFixture::SetUp() {
     home_ = fs::current_path();
-    root_ = fs::temp_directory_path() /
-            ("qv_game_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
+    ASSERT_TRUE(temp_.Make("qv_game_"));
+    root_ = temp_.path();
     fs::create_directories(root_ / "Files" / "Common");
     fs::create_directories(root_ / "Files" / WeekFolder());
     fs::current_path(root_);
@@ -173,7 +147,7 @@ void GameFixture::TearDown() {
     Display = PlatformDisplay();
     Ended = false;
     fs::current_path(home_);
-    fs::remove_all(root_);
+    temp_.Remove();
     pf::UnfixNow();
     pf::UseVirtualClock(false);
 }

@@ -26,6 +26,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/testhooks.h"
+#include "tests/test_files.h"
 
 namespace qvtest {
 namespace fs = std::filesystem;
@@ -55,11 +56,6 @@ bool& RealDisplay();
 int& SpritesPerMs();
 void CostlySprites(int sprites);
 
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& bytes);
-// Lines as the game reads them.
-std::vector<std::string> ReadLines(const std::string& path);
-
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -68,9 +64,22 @@ protected:
     std::string Path(const std::string& rel) const { return (root_ / rel).string(); }
     // Makes the week folder the working folder (as it is after start-up) with the log open.
     void EnterWeekFolder(bool openLog = true);
+    // The log so far: closes it and reads "Files/Debug.txt".
+    std::vector<std::string> Log() {
+        CloseLog();
+        return ReadLines(Path("Files/Debug.txt"));
+    }
+    // Starts the log afresh in "Files/", as start-up opens it, from the week folder.
+    void ReopenLog() {
+        CloseLog();
+        pf::ChangeDir("../");
+        OpenLog();
+        pf::ChangeDir(WeekFolder());
+    }
 
-    fs::path root_;
+    fs::path root_;  // the temporary folder's path
     fs::path home_;
+    TempFolder temp_;
 };
 
 }  // namespace qvtest

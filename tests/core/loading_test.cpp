@@ -15,7 +15,7 @@ protected:
     bool LinkData() {
         const fs::path data = QV_DATA_DIR;
         if (!fs::exists(data / "Common" / "logo.png")) return false;
-        for (const fs::path sub : {fs::path("Common"), fs::path(WeekFolder())}) {
+        for (const fs::path& sub : {fs::path("Common"), fs::path(WeekFolder())}) {
             for (const auto& e : fs::recursive_directory_iterator(data / sub)) {
                 const fs::path rel = fs::relative(e.path(), data);
                 if (e.is_directory()) fs::create_directories(root_ / "Files" / rel);

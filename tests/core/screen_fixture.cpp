@@ -11,6 +11,7 @@
 #include "core/options.h"
 #include "core/pause.h"
 #include "platform/gfx.h"
+#include "tests/recorded_draws.h"
 
 namespace qvtest {
 
@@ -165,12 +166,7 @@ void ScreenFixture::Shot(const std::string& name) const {
     pf::SavePNG(pf::GrabPixmap(0, 0, JScrw, JScrh), shots_ + "/" + name + ".png");
 }
 
-std::vector<pf::DrawCall> ScreenFixture::Calls(pf::DrawCall::Kind kind) {
-    std::vector<pf::DrawCall> out;
-    for (const pf::DrawCall& c : pf::RecordedDraws())
-        if (c.kind == kind) out.push_back(c);
-    return out;
-}
+std::vector<pf::DrawCall> ScreenFixture::Calls(pf::DrawCall::Kind kind) { return RecordedCalls(kind); }
 
 std::vector<pf::DrawCall> ScreenFixture::TextCalls(const std::string& text) {
     std::vector<pf::DrawCall> out;

@@ -90,8 +90,7 @@ TEST_F(Screenshots, F11SavesTheFramePictureAsAnOpaquePng) {
     EXPECT_TRUE(near(pic.at(400, 300), 250, 230, 90)) << std::hex << pic.at(400, 300);
     EXPECT_TRUE(near(pic.at(400, 590), 205, 130, 55)) << std::hex << pic.at(400, 590);
 
-    CloseLog();
-    const std::vector<std::string> log = ReadLines(Path("Files/Debug.txt"));
+    const std::vector<std::string> log = Log();
     EXPECT_TRUE(Logged(log, "\tScreenshot"));
     EXPECT_TRUE(Logged(log, "\tGrabbing Screenshot"));
     EXPECT_TRUE(Logged(log, "\tSaving Screenshot : " + files[0]));
@@ -117,8 +116,7 @@ TEST_F(Screenshots, AFailedWriteSaysSo) {
     fs::create_directory(root_ / "Files" / ScreenshotName("05 Mar 2010", "14:30:05"));
     ShootFrame();
     EXPECT_TRUE(Pictures().empty());
-    CloseLog();
-    const std::vector<std::string> log = ReadLines(Path("Files/Debug.txt"));
+    const std::vector<std::string> log = Log();
     EXPECT_TRUE(Logged(log, "\tSaved Screenshot 0"));
     ASSERT_EQ(comments.size(), 1u);
     EXPECT_EQ(comments.back()->txt, "Could not save Screenshot");

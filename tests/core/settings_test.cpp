@@ -13,12 +13,6 @@ protected:
         EnterWeekFolder();
         AuxDrivers = {"OpenAL", "pulseaudio", "alsa"};
     }
-    // The log so far.
-    std::vector<std::string> Log() {
-        CloseLog();
-        std::vector<std::string> l = ReadLines(Path("Files/Debug.txt"));
-        return l;
-    }
 };
 
 struct LineCase {

@@ -98,7 +98,9 @@ TEST_F(SoundHelpers, VolumeSettings) {
         PlaySFX(SfxToken, 1, c.vol, 0);
         EXPECT_EQ(LChan != before, c.plays) << c.sound << "/" << c.master;
         EXPECT_EQ(SoundLog().empty(), !c.plays);
-        if (c.plays) EXPECT_FLOAT_EQ(Last(SoundEvent::Volume), c.want);
+        if (c.plays) {
+            EXPECT_FLOAT_EQ(Last(SoundEvent::Volume), c.want);
+        }
     }
 }
 

@@ -11,19 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "build_settings.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "tests/test_files.h"
 
 namespace {
 
-std::string WeekName() {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%03d", build::GameWeek % 1000);
-    return buf;
-}
-std::string Week() { return std::string(QV_DATA_DIR) + "/" + WeekName(); }
-std::string Common() { return std::string(QV_DATA_DIR) + "/Common"; }
+using qvtest::DataCommon;
+using qvtest::DataWeek;
+using qvtest::DataWeekName;
 
 struct ImageSpec {
     std::string path;
@@ -33,19 +29,19 @@ struct ImageSpec {
 
 std::vector<ImageSpec> AllImages() {
     std::vector<ImageSpec> v = {
-        {Common() + "/icons.png", 128, 128, 16, 64},
-        {Common() + "/logo.png", 256, 160, 0, 1},
-        {Common() + "/Pemblish.png", 256, 160, 0, 1},
-        {Week() + "/logo.png", 0, 300, 0, 1},
-        {Week() + "/stars_32.png", 320, 320, 32, 100},
-        {Week() + "/arc.png", 1280, 1280, 128, 100},
-        {Week() + "/grid.png", 512, 512, 128, 16},
-        {Week() + "/badges.png", 256, 256, 64, 16},
+        {DataCommon() + "/icons.png", 128, 128, 16, 64},
+        {DataCommon() + "/logo.png", 256, 160, 0, 1},
+        {DataCommon() + "/Pemblish.png", 256, 160, 0, 1},
+        {DataWeek() + "/logo.png", 0, 300, 0, 1},
+        {DataWeek() + "/stars_32.png", 320, 320, 32, 100},
+        {DataWeek() + "/arc.png", 1280, 1280, 128, 100},
+        {DataWeek() + "/grid.png", 512, 512, 128, 16},
+        {DataWeek() + "/badges.png", 256, 256, 64, 16},
     };
     for (const char* stem : {"Plat", "Pickup", "BG01", "BG02", "BG03", "BG04", "BG05", "BG06", "BG07", "BG10", "NME01",
                              "NME02", "NME03", "NME04", "NME05", "Font"})
         for (const char* layer : {"Raw", "Glow"})
-            v.push_back({Week() + "/" + stem + layer + ".png", 640, 640, 64, 100});
+            v.push_back({DataWeek() + "/" + stem + layer + ".png", 640, 640, 64, 100});
     return v;
 }
 
@@ -91,7 +87,7 @@ TEST(DataImages, EveryFileAtItsSizeLoadsWithItsFrames) {
         pf::FreeImage(img);
     }
     // The icons are also loaded unfiltered.
-    pf::Image raw = pf::LoadImage(Common() + "/icons.png", 16, 16, 0, 64, pf::ImgMasked);
+    pf::Image raw = pf::LoadImage(DataCommon() + "/icons.png", 16, 16, 0, 64, pf::ImgMasked);
     EXPECT_NE(raw, 0);
     pf::FreeImage(raw);
 }
@@ -131,8 +127,8 @@ std::vector<MaskSheet> MaskFrames() {
 
 TEST(DataImages, HitMaskGlowFramesHaveASolidCoreInsideASoftHalo) {
     for (const MaskSheet& m : MaskFrames()) {
-        pf::Pixmap raw = Load(Week() + "/" + m.stem + "Raw.png");
-        pf::Pixmap glow = Load(Week() + "/" + m.stem + "Glow.png");
+        pf::Pixmap raw = Load(DataWeek() + "/" + m.stem + "Raw.png");
+        pf::Pixmap glow = Load(DataWeek() + "/" + m.stem + "Glow.png");
         ASSERT_EQ(raw.w, 640);
         ASSERT_EQ(glow.w, 640);
         for (int f : m.frames) {
@@ -155,7 +151,7 @@ TEST(DataImages, HitMaskGlowFramesHaveASolidCoreInsideASoftHalo) {
 TEST(DataImages, PlainCreatureFramesAreSolidBodiesForLargeSizes) {
     // At sizes 3 and 4 and for bosses the plain frames are the masks.
     for (int s = 1; s <= 5; ++s) {
-        pf::Pixmap raw = Load(Week() + "/NME0" + std::to_string(s) + "Raw.png");
+        pf::Pixmap raw = Load(DataWeek() + "/NME0" + std::to_string(s) + "Raw.png");
         for (int k = 0; k < 10; ++k)
             for (int off = 0; off <= 8; ++off) {
                 SCOPED_TRACE("NME0" + std::to_string(s) + " frame " + std::to_string(k * 10 + off));
@@ -165,7 +161,7 @@ TEST(DataImages, PlainCreatureFramesAreSolidBodiesForLargeSizes) {
 }
 
 TEST(DataImages, HeroMaskIsABodyStandingOnTheBottomEdge) {
-    pf::Pixmap glow = Load(Week() + "/PlatGlow.png");
+    pf::Pixmap glow = Load(DataWeek() + "/PlatGlow.png");
     int minX = 64, maxX = -1, minY = 64, maxY = -1;
     ForFrame(0, [&](int x, int y) {
         if (Alpha(glow, x, y) == 255) {
@@ -177,8 +173,8 @@ TEST(DataImages, HeroMaskIsABodyStandingOnTheBottomEdge) {
     EXPECT_NEAR(maxY - minY + 1, 56, 6);  // about 56 high
     EXPECT_NEAR(maxX - minX + 1, 44, 8);  // about 40 wide
     // The hat-item capsule hits over its whole disc, although its middle is see-through.
-    pf::Pixmap items = Load(Week() + "/PickupGlow.png");
-    pf::Pixmap itemsRaw = Load(Week() + "/PickupRaw.png");
+    pf::Pixmap items = Load(DataWeek() + "/PickupGlow.png");
+    pf::Pixmap itemsRaw = Load(DataWeek() + "/PickupRaw.png");
     const int cx = 3 * 64 + 32, cy = 5 * 64 + 32;
     EXPECT_EQ(Alpha(items, cx, cy), 255);
     EXPECT_LT(Alpha(itemsRaw, cx, cy), 40);
@@ -190,16 +186,16 @@ TEST(DataImages, FramesNeverShownAreEmptyAndDrawnOnesAreNot) {
         ForFrame(f, [&](int x, int y) { n += Alpha(pm, x, y) > 0; });
         return n == 0;
     };
-    pf::Pixmap hero = Load(Week() + "/PlatRaw.png");
+    pf::Pixmap hero = Load(DataWeek() + "/PlatRaw.png");
     for (int f = 0; f < 100; ++f) EXPECT_EQ(empty(hero, f), f >= 8) << "hero frame " << f;
-    pf::Pixmap font = Load(Week() + "/FontRaw.png");
-    pf::Pixmap fontGlow = Load(Week() + "/FontGlow.png");
+    pf::Pixmap font = Load(DataWeek() + "/FontRaw.png");
+    pf::Pixmap fontGlow = Load(DataWeek() + "/FontGlow.png");
     for (int f = 0; f < 100; ++f) {
         const bool blank = f == 0 || f >= 95;
         EXPECT_EQ(empty(font, f), blank) << "font frame " << f;
         EXPECT_EQ(empty(fontGlow, f), blank) << "font glow frame " << f;
     }
-    pf::Pixmap items = Load(Week() + "/PickupRaw.png");
+    pf::Pixmap items = Load(DataWeek() + "/PickupRaw.png");
     const std::vector<int> used = {0, 1, 2, 3, 8, 9, 21, 22, 23, 24, 25, 26, 27, 28, 29, 45, 46, 47, 48, 49,
                                    50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 77, 78};
     for (int f = 0; f < 100; ++f) {
@@ -207,7 +203,7 @@ TEST(DataImages, FramesNeverShownAreEmptyAndDrawnOnesAreNot) {
         EXPECT_EQ(empty(items, f), !isUsed) << "item frame " << f;
     }
     for (int s = 1; s <= 5; ++s) {
-        pf::Pixmap nme = Load(Week() + "/NME0" + std::to_string(s) + "Raw.png");
+        pf::Pixmap nme = Load(DataWeek() + "/NME0" + std::to_string(s) + "Raw.png");
         for (int k = 0; k < 10; ++k)
             for (int off = 0; off < 10; ++off)
                 EXPECT_EQ(empty(nme, k * 10 + off), off == 9) << "NME0" << s << " frame " << k * 10 + off;
@@ -218,7 +214,7 @@ TEST(DataImages, FramesNeverShownAreEmptyAndDrawnOnesAreNot) {
     };
     for (World w : {World{"BG01", 99}, {"BG02", 99}, {"BG03", 99}, {"BG04", 69}, {"BG05", 69}, {"BG06", 99},
                     {"BG07", 61}, {"BG10", 99}}) {
-        pf::Pixmap pm = Load(Week() + "/" + w.stem + "Raw.png");
+        pf::Pixmap pm = Load(DataWeek() + "/" + w.stem + "Raw.png");
         for (int f = 0; f < 100; ++f) {
             const bool blank = f == 9 || f == 49 || f > w.lastBack;
             EXPECT_EQ(empty(pm, f), blank) << w.stem << " frame " << f;
@@ -246,10 +242,10 @@ CellInk Ink(const pf::Pixmap& pm, int cell, int n) {
 
 TEST(DataImages, SmallSheetsHoldTheirFramesAndNothingElse) {
     // Sparks 0-51; 52-99 never drawn.
-    pf::Pixmap stars = Load(Week() + "/stars_32.png");
+    pf::Pixmap stars = Load(DataWeek() + "/stars_32.png");
     for (int f = 0; f < 100; ++f) EXPECT_EQ(Ink(stars, 32, f).count > 0, f <= 51) << "spark " << f;
     // Timer arcs: frame 1 nearly a whole ring, shrinking to a sliver at 99.
-    pf::Pixmap arcs = Load(Week() + "/arc.png");
+    pf::Pixmap arcs = Load(DataWeek() + "/arc.png");
     int last = 1 << 30;
     for (int f = 1; f < 100; ++f) {
         const int n = Ink(arcs, 128, f).count;
@@ -258,7 +254,7 @@ TEST(DataImages, SmallSheetsHoldTheirFramesAndNothingElse) {
         last = n;
     }
     // Calendar cells: 0, 1, 4, 5 and their glows 8, 9, 12, 13, all inside 120 x 80.
-    pf::Pixmap grid = Load(Week() + "/grid.png");
+    pf::Pixmap grid = Load(DataWeek() + "/grid.png");
     for (int f = 0; f < 16; ++f) {
         const CellInk k = Ink(grid, 128, f);
         const bool used = f == 0 || f == 1 || f == 4 || f == 5 || f == 8 || f == 9 || f == 12 || f == 13;
@@ -266,10 +262,10 @@ TEST(DataImages, SmallSheetsHoldTheirFramesAndNothingElse) {
         EXPECT_LT(k.right, 120) << "grid " << f;
         EXPECT_LT(k.bottom, 80) << "grid " << f;
     }
-    pf::Pixmap badges = Load(Week() + "/badges.png");
+    pf::Pixmap badges = Load(DataWeek() + "/badges.png");
     for (int f = 0; f < 16; ++f) EXPECT_GT(Ink(badges, 64, f).count, 500) << "badge " << f;
     // Option icons: only the frames the panel and the pointer use.
-    pf::Pixmap icons = Load(Common() + "/icons.png");
+    pf::Pixmap icons = Load(DataCommon() + "/icons.png");
     const std::vector<int> used = {3, 7, 8, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 63};
     for (int f = 0; f < 64; ++f) {
         const bool isUsed = std::find(used.begin(), used.end(), f) != used.end();
@@ -294,7 +290,7 @@ double EdgeGap(const pf::Pixmap& pm, int x0, int y0, int w, int h, bool across) 
 TEST(DataImages, TilesAndMuralsJoinWithoutSeams) {
     for (const char* stem : {"BG01", "BG02", "BG03", "BG04", "BG05", "BG06", "BG07", "BG10"}) {
         SCOPED_TRACE(stem);
-        pf::Pixmap pm = Load(Week() + "/" + stem + "Raw.png");
+        pf::Pixmap pm = Load(DataWeek() + "/" + stem + "Raw.png");
         // Floor (frame 0) and the room's inside pieces left to right; ladder top to bottom.
         EXPECT_LT(EdgeGap(pm, 0, 0, 64, 64, true), 12);
         EXPECT_LT(EdgeGap(pm, 2 * 64, 0, 64, 64, false), 12);
@@ -303,7 +299,7 @@ TEST(DataImages, TilesAndMuralsJoinWithoutSeams) {
     // The murals of worlds 1, 2, 3 and 6 repeat as one 640 x 320 picture.
     for (const char* stem : {"BG01", "BG02", "BG03", "BG06"}) {
         SCOPED_TRACE(stem);
-        pf::Pixmap pm = Load(Week() + "/" + stem + "Raw.png");
+        pf::Pixmap pm = Load(DataWeek() + "/" + stem + "Raw.png");
         EXPECT_LT(EdgeGap(pm, 0, 320, 640, 320, true), 14);
         EXPECT_LT(EdgeGap(pm, 0, 320, 640, 320, false), 14);
     }
@@ -316,11 +312,11 @@ TEST(DataImages, ContactSheetToolRendersEverySheet) {
     const std::string cmd = "'" + tool + "' '" + QV_DATA_DIR + "' '" + out + "' --tints 1 > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     pf::Pixmap pm;
-    ASSERT_TRUE(pf::LoadPNG(out + "/" + WeekName() + "_PlatRaw.png", pm));
+    ASSERT_TRUE(pf::LoadPNG(out + "/" + DataWeekName() + "_PlatRaw.png", pm));
     EXPECT_GT(pm.w, 640);
     EXPECT_GT(pm.h, 640);
     for (const char* name : {"NME05Raw", "BG10Raw", "FontRaw", "PickupRaw", "badges", "arc"})
-        EXPECT_TRUE(pf::LoadPNG(out + "/" + WeekName() + "_" + name + ".png", pm)) << name;
+        EXPECT_TRUE(pf::LoadPNG(out + "/" + DataWeekName() + "_" + name + ".png", pm)) << name;
     EXPECT_TRUE(pf::LoadPNG(out + "/Common_icons.png", pm));
 }
 

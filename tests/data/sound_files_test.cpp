@@ -12,29 +12,18 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "build_settings.h"
 #include "platform/audio.h"
+#include "tests/test_files.h"
 #include "tools/datagen/song_rules.h"
 
 namespace {
 
-std::string Week() {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%03d", build::GameWeek % 1000);
-    return std::string(QV_DATA_DIR) + "/" + buf;
-}
-std::string Common() { return std::string(QV_DATA_DIR) + "/Common"; }
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using qvtest::DataCommon;
+using qvtest::DataWeek;
+using qvtest::ReadFile;
 
 const std::vector<int> kPlayedEffects = {1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13, 14, 17, 19, 20, 22, 23, 24,
                                          25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 98, 99};
@@ -44,7 +33,7 @@ const char* const kSongs[] = {"World_01", "World_02", "World_03", "World_04", "W
 std::string EffectPath(int id) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "/%03d.wav", id);
-    return Week() + buf;
+    return DataWeek() + buf;
 }
 
 // ---- WAV reading --------------------------------------------------------------------
@@ -73,7 +62,7 @@ uint16_t U16(const std::string& s, size_t at) {
 // that ends the file exactly.
 Wav ReadWav(const std::string& path) {
     Wav w;
-    const std::string s = ReadAll(path);
+    const std::string s = ReadFile(path);
     if (s.size() < 44) return w.error = "too short", w;
     if (s.compare(0, 4, "RIFF") != 0 || s.compare(8, 4, "WAVE") != 0) return w.error = "no RIFF/WAVE", w;
     if (U32(s, 4) != s.size() - 8) return w.error = "RIFF size", w;
@@ -104,19 +93,19 @@ TEST(SoundFiles, EveryFileAtItsPathAndNoUnplayedEffects) {
     for (int id : kPlayedEffects) want.push_back(EffectPath(id));
     for (int kit = 1; kit <= 4; ++kit)
         for (int n = 1; n <= 8; ++n)
-            want.push_back(Week() + "/music/d" + std::to_string(kit) + "-" + std::to_string(n) + ".wav");
+            want.push_back(DataWeek() + "/music/d" + std::to_string(kit) + "-" + std::to_string(n) + ".wav");
     for (const char* stem : {"bass", "lead", "accompany"})
         for (int n = 1; n <= 8; ++n) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "/music/%s%02d.wav", stem, n);
-            want.push_back(Week() + buf);
+            want.push_back(DataWeek() + buf);
         }
-    for (const char* song : kSongs) want.push_back(Week() + "/music/" + song + ".ini");
-    want.push_back(Week() + "/Theme.ogg");
-    want.push_back(Week() + "/Closure.ogg");
-    want.push_back(Common() + "/open.ogg");
+    for (const char* song : kSongs) want.push_back(DataWeek() + "/music/" + song + ".ini");
+    want.push_back(DataWeek() + "/Theme.ogg");
+    want.push_back(DataWeek() + "/Closure.ogg");
+    want.push_back(DataCommon() + "/open.ogg");
     for (const char* font : {"SVBasicManual.ttf", "November.ttf", "Blue Highway.ttf", "Acknowledge TT Quorl.ttf"})
-        want.push_back(Common() + "/" + font);
+        want.push_back(DataCommon() + "/" + font);
     EXPECT_EQ(want.size(), 38u + 32u + 24u + 10u + 3u + 4u);
     for (const std::string& p : want) {
         std::ifstream f(p, std::ios::binary);
@@ -128,8 +117,8 @@ TEST(SoundFiles, EveryFileAtItsPathAndNoUnplayedEffects) {
         if (!played.count(id)) {
             EXPECT_FALSE(std::ifstream(EffectPath(id)).good()) << id;
         }
-    EXPECT_FALSE(std::ifstream(Week() + "/music/bass09.wav").good());
-    EXPECT_FALSE(std::ifstream(Week() + "/music/d1-9.wav").good());
+    EXPECT_FALSE(std::ifstream(DataWeek() + "/music/bass09.wav").good());
+    EXPECT_FALSE(std::ifstream(DataWeek() + "/music/d1-9.wav").good());
 }
 
 // ---- Effects ------------------------------------------------------------------------
@@ -184,7 +173,7 @@ TEST(SoundFiles, DrumKitsAreShortHitsWithTheKickLoudest) {
         int kickPeak = 0;
         for (int n = 1; n <= 8; ++n) {
             SCOPED_TRACE("d" + std::to_string(kit) + "-" + std::to_string(n));
-            const Wav w = ReadWav(Week() + "/music/d" + std::to_string(kit) + "-" + std::to_string(n) + ".wav");
+            const Wav w = ReadWav(DataWeek() + "/music/d" + std::to_string(kit) + "-" + std::to_string(n) + ".wav");
             ASSERT_TRUE(w.ok) << w.error;
             EXPECT_GE(w.Seconds(), 0.05);
             EXPECT_LE(w.Seconds(), 0.4);
@@ -229,7 +218,7 @@ TEST(SoundFiles, TonalSamplesAreInTuneAtC) {
             char name[32];
             std::snprintf(name, sizeof name, "%s%02d.wav", bank.stem, n);
             SCOPED_TRACE(name);
-            const Wav w = ReadWav(Week() + "/music/" + name);
+            const Wav w = ReadWav(DataWeek() + "/music/" + name);
             ASSERT_TRUE(w.ok) << w.error;
             EXPECT_NEAR(w.Seconds(), 0.6, 0.05);
             EXPECT_LE(w.Peak(), kMinus3dB + 60);
@@ -305,9 +294,9 @@ double Factor(char key) { return std::pow(2.0, songrules::Semitones(key) / 12.0)
 TEST(SoundFiles, SongsFollowTheFormatAndStayInRegister) {
     for (const char* song : kSongs) {
         SCOPED_TRACE(song);
-        const std::string text = ReadAll(Week() + "/music/" + song + ".ini");
+        const std::string text = ReadFile(DataWeek() + "/music/" + song + ".ini");
         ASSERT_FALSE(text.empty());
-        EXPECT_EQ(text, ReadAll(std::string(QV_SOURCE_DIR) + "/data/music/" + song + ".ini"));
+        EXPECT_EQ(text, ReadFile(std::string(QV_SOURCE_DIR) + "/data/music/" + song + ".ini"));
         const songrules::Song s = songrules::Read(text);
         for (const std::string& p : songrules::Check(s)) ADD_FAILURE() << p;
         EXPECT_GE(s.lines[songrules::Drums].size(), 2u);
@@ -339,9 +328,9 @@ TEST(SoundFiles, OggMusicDecodesWholeAtItsLength) {
         std::string path;
         double minSeconds, maxSeconds;
         bool fadesOut;
-    } cases[] = {{Week() + "/Theme.ogg", 140, 155, false},
-                 {Week() + "/Closure.ogg", 262, 268, true},
-                 {Common() + "/open.ogg", 2.0, 3.0, false}};
+    } cases[] = {{DataWeek() + "/Theme.ogg", 140, 155, false},
+                 {DataWeek() + "/Closure.ogg", 262, 268, true},
+                 {DataCommon() + "/open.ogg", 2.0, 3.0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         OggVorbis_File vf;
@@ -402,7 +391,7 @@ TEST(SoundFiles, FontsLoadAndFamilyOneIsMonospaced) {
     for (const auto& f : fonts) {
         SCOPED_TRACE(f.file);
         FT_Face face;
-        ASSERT_EQ(FT_New_Face(lib, (Common() + "/" + f.file).c_str(), 0, &face), 0);
+        ASSERT_EQ(FT_New_Face(lib, (DataCommon() + "/" + f.file).c_str(), 0, &face), 0);
         ASSERT_EQ(FT_Set_Pixel_Sizes(face, 0, 24), 0);
         std::set<long> advances;
         for (int c = 32; c < 127; ++c) {

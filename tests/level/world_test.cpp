@@ -53,7 +53,7 @@ TEST(CellGrid, RangeBounds) {
     }
 }
 
-// The player with no hat and the down control up (the stand-in controls hold nothing)
+// The player with no hat and the down control up (no control is held in these tests)
 // is classified like every other mover.
 TEST(CellGrid, PlayerWithoutHatMatchesObjects) {
     pPower = 0;

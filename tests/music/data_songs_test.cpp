@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "build_settings.h"
 #include "core/random.h"
 #include "tests/music/fake_audio.h"
 
@@ -13,9 +12,7 @@ namespace {
 class DataSongs : public ::testing::Test {
 protected:
     void SetUp() override {
-        char week[8];
-        std::snprintf(week, sizeof week, "%03d", build::GameWeek % 1000);
-        const std::string dir = std::string(QV_DATA_DIR) + "/" + week;
+        const std::string dir = qvtest::DataWeek();
         if (!pf::IsFolder(dir + "/music")) GTEST_SKIP() << "no generated music in " << dir;
         old_ = std::filesystem::current_path();
         std::filesystem::current_path(dir);

@@ -2,11 +2,9 @@
 // fresh folder with a "music/" folder, the virtual clock and the default volumes.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "music/music.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "tests/test_files.h"
 
 namespace fake {
 
@@ -124,10 +123,7 @@ inline QVRM_AudioOps Ops() {
     return QVRM_AudioOps{Load, Free, Alloc, FreeChan, Cue, Resume, Stop, Playing, Volume, Pan, Rate};
 }
 
-inline void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream f(path, std::ios::binary);
-    f << text;
-}
+using qvtest::WriteFile;
 
 // Every drum kit and eight samples of each instrument (empty files: the fake loads by name).
 inline void MakeBanks() {
@@ -151,10 +147,8 @@ protected:
         fake::A() = fake::Audio{};
         QVRM_Audio = fake::Ops();
         old_ = std::filesystem::current_path();
-        char tmpl[] = "/tmp/qvmusicXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        std::filesystem::current_path(dir_);
+        ASSERT_TRUE(dir_.Make("qvmusic"));
+        std::filesystem::current_path(dir_.path());
         std::filesystem::create_directory("music");
         pf::UseVirtualClock(true, 1000);
     }
@@ -163,7 +157,8 @@ protected:
         QVRM_Audio = QVRM_PlatformAudio();
         pf::UseVirtualClock(false);
         std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
+        dir_.Remove();
     }
-    std::filesystem::path old_, dir_;
+    std::filesystem::path old_;
+    qvtest::TempFolder dir_;
 };

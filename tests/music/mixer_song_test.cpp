@@ -14,24 +14,7 @@ void WriteTone(const std::string& path, double hz, int ms) {
     std::vector<int16_t> pcm(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         pcm[static_cast<size_t>(i)] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * hz * i / 44100.0));
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
-    auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
-    std::fwrite("RIFF", 1, 4, f);
-    u32(36 + static_cast<uint32_t>(n) * 2);
-    std::fwrite("WAVEfmt ", 1, 8, f);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(44100);
-    u32(88200);
-    u16(2);
-    u16(16);
-    std::fwrite("data", 1, 4, f);
-    u32(static_cast<uint32_t>(n) * 2);
-    std::fwrite(pcm.data(), 2, pcm.size(), f);
-    std::fclose(f);
+    qvtest::WriteFile(path, qvtest::WavBytes(pcm, 1, 44100));
 }
 
 class MixerSong : public MusicTest {

@@ -1,12 +1,5 @@
 #include "tests/records/fixture.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "core/random.h"
 #include "level/roster.h"
 #include "online/scores.h"
@@ -19,30 +12,6 @@
 #include "records/scorefile.h"
 #include "records/scores.h"
 #include "records/scramble.h"
-
-void FillRoster() {
-    static const struct { const char* name; int hard; } rows[50] = {
-        {"Bat", 1},      {"Jack", 1},        {"J-Walker", 1},     {"Spinner", 0},
-        {"Duckie", 2},   {"Duckie", 0},      {"Fred", 1},         {"Dizudi", 1},
-        {"Dazuzor", 3},  {"Didar", 0},       {"Crab", 5},         {"Rudud", 3},
-        {"Blockman", 2}, {"Zazod", 0},       {"Steve", 4},        {"Unicorn", 5},
-        {"Idigidragon", 0}, {"Munky", 0},    {"Varu", 4},         {"Mr Dezuzi", 6},
-        {"Sticky", 5},   {"Sheepy", 6},      {"Wooly", 4},        {"Squiggly", 6},
-        {"Key", 2},      {"Bo", 3},          {"Ard", 4},          {"Ze Rudo", 4},
-        {"Gee", 5},      {"Skippy", 3},      {"Dez", 7},          {"Derove", 6},
-        {"Terry", 4},    {"Vuzuv", 0},       {"Elf", 5},          {"FruitFace", 7},
-        {"Hobrin", 0},   {"Hoppit", 2},      {"Cloaky", 5},       {"Vallic", 1},
-        {"Plumby", 4},   {"Zombie", 8},      {"Carmel", 5},       {"Vevarevad Avidu", 0},
-        {"Dozozadov", 0}, {"Duzuvidud", 0},  {"Dazavadar", 4},    {"Rododuzir", 4},
-        {"Bad Santa", 0}, {"Hat", 3},
-    };
-    BadName.fill("");
-    BadHard.fill(0);
-    for (int k = 1; k <= 50; ++k) {
-        BadName[k] = rows[k - 1].name;
-        BadHard[k] = rows[k - 1].hard;
-    }
-}
 
 void RecordsTest::SetUp() {
     Achieve.fill(0);
@@ -65,38 +34,24 @@ void RecordsTest::SetUp() {
     Mybadges = 0;
     scrx = scry = 0;
     BadgeT.fill("");
-    FillRoster();
+    // Kinds 1..50 with their names and hardness, as start-up registers them.
+    BadName.fill("");
+    BadHard.fill(0);
+    RegisterBaddies();
     GetUniqueKey();
     SeedRandom(1234);
     ResetRandDraws();
 }
 
 void RecordsTest::UseTempFolder() {
-    char tmpl[] = "/tmp/qv_records_XXXXXX";
-    const char* made = mkdtemp(tmpl);
-    ASSERT_NE(made, nullptr);
-    folder_ = made;
+    ASSERT_TRUE(folder_.Make("qv_records_"));
     oldDir_ = pf::CurrentDir();
-    ASSERT_TRUE(pf::ChangeDir(folder_));
+    ASSERT_TRUE(pf::ChangeDir(folder_.path().string()));
 }
 
 void RecordsTest::TearDown() {
-    if (!folder_.empty()) {
+    if (!folder_.path().empty()) {
         pf::ChangeDir(oldDir_);
-        const std::string cmd = "rm -rf '" + folder_ + "'";
-        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "could not remove " << folder_;
-        folder_.clear();
+        folder_.Remove();
     }
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
 }

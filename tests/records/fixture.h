@@ -5,18 +5,14 @@
 
 #include <string>
 
+#include "tests/test_files.h"
+
 class RecordsTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
     // A fresh empty folder made the working folder (the week folder in the game).
     void UseTempFolder();
-    std::string folder_;
+    qvtest::TempFolder folder_;
     std::string oldDir_;
 };
-
-// Kinds 1..50 with the names and hardness the roster gives them.
-void FillRoster();
-// Whole file as bytes; empty when missing.
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);

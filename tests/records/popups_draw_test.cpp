@@ -9,6 +9,7 @@
 #include "play/camera.h"
 #include "records/popups.h"
 #include "records/scores.h"
+#include "tests/recorded_draws.h"
 #include "tests/records/fixture.h"
 
 namespace {
@@ -24,12 +25,7 @@ protected:
         pf::ClearRecordedDraws();
         RecordsTest::TearDown();
     }
-    static std::vector<pf::DrawCall> Calls(pf::DrawCall::Kind kind) {
-        std::vector<pf::DrawCall> out;
-        for (const auto& c : pf::RecordedDraws())
-            if (c.kind == kind) out.push_back(c);
-        return out;
-    }
+    static std::vector<pf::DrawCall> Calls(pf::DrawCall::Kind kind) { return qvtest::RecordedCalls(kind); }
 };
 
 TEST_F(PopupsDrawTest, PopUpRisesAndFadesFor120Frames) {

@@ -65,7 +65,7 @@ void WritePlainFile(const std::vector<std::string>& plain, bool scrambleRecords 
             line = p;
         bytes += line + "\r\n";
     }
-    WriteBytes(ScoreFileName, bytes);
+    qvtest::WriteFile(ScoreFileName, bytes);
 }
 
 std::string Counters(int first) {
@@ -108,7 +108,7 @@ TEST_F(ScoreFileTest, WrittenLinesAndFields) {
     Highscores = {Rec(100, 5, 1), Rec(300, -1, 2), Rec(200, 0, 3)};
     Highscores.front()->Name = "Somebody|Else";
     ASSERT_TRUE(SaveScores());
-    const std::string bytes = ReadBytes(ScoreFileName);
+    const std::string bytes = qvtest::ReadFile(ScoreFileName);
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     for (const char c : bytes)
@@ -133,7 +133,7 @@ TEST_F(ScoreFileTest, WrittenLinesAndFields) {
 TEST_F(ScoreFileTest, SaveLoadSaveIsByteIdentical) {
     FillState();
     ASSERT_TRUE(SaveScores());
-    const std::string first = ReadBytes(ScoreFileName);
+    const std::string first = qvtest::ReadFile(ScoreFileName);
     EXPECT_EQ(Lines(first).size(), 46u);
 
     RecordsTest::SetUp();  // everything back to start-up values
@@ -158,9 +158,9 @@ TEST_F(ScoreFileTest, SaveLoadSaveIsByteIdentical) {
 
     Achieve[29] = 0;
     ASSERT_TRUE(SaveScores());
-    EXPECT_TRUE(ReadBytes(ScoreFileName) == first);
+    EXPECT_TRUE(qvtest::ReadFile(ScoreFileName) == first);
     ASSERT_TRUE(SaveScores());
-    EXPECT_TRUE(ReadBytes(ScoreFileName) == first);
+    EXPECT_TRUE(qvtest::ReadFile(ScoreFileName) == first);
 }
 
 TEST_F(ScoreFileTest, NoFileChangesNothing) {
@@ -178,7 +178,7 @@ TEST_F(ScoreFileTest, NoFileChangesNothing) {
 
 TEST_F(ScoreFileTest, EmptyFileReadsAsRefusedLines) {
     FillState();
-    WriteBytes(ScoreFileName, "");
+    qvtest::WriteFile(ScoreFileName, "");
     LoadScores();
     EXPECT_EQ(RegName, "XXX");
     EXPECT_EQ(RegPass, "XXX");
@@ -193,7 +193,7 @@ TEST_F(ScoreFileTest, EmptyFileReadsAsRefusedLines) {
 TEST_F(ScoreFileTest, DamagedLinesKeepACopyAndLoseNoReadableRecord) {
     FillState();
     ASSERT_TRUE(SaveScores());
-    std::string bytes = ReadBytes(ScoreFileName);
+    std::string bytes = qvtest::ReadFile(ScoreFileName);
     std::vector<std::string> lines = Lines(bytes);
     // Damage counter line 5 (file line 8) and the second record line.
     auto damage = [](std::string& line) { line[10] = line[10] == '0' ? '1' : '0'; };
@@ -201,11 +201,11 @@ TEST_F(ScoreFileTest, DamagedLinesKeepACopyAndLoseNoReadableRecord) {
     damage(lines[43]);
     std::string damaged;
     for (const auto& l : lines) damaged += l + "\r\n";
-    WriteBytes(ScoreFileName, damaged);
+    qvtest::WriteFile(ScoreFileName, damaged);
 
     RecordsTest::SetUp();
     LoadScores();
-    EXPECT_TRUE(ReadBytes(ScoreFileBad) == damaged);
+    EXPECT_TRUE(qvtest::ReadFile(ScoreFileBad) == damaged);
     EXPECT_EQ(RegName, "somebody");
     for (int n = 0; n < 1000; ++n) {
         const bool lost = n >= 125 && n < 150;
@@ -218,8 +218,8 @@ TEST_F(ScoreFileTest, DamagedLinesKeepACopyAndLoseNoReadableRecord) {
 TEST_F(ScoreFileTest, RefusedRecordLinesAloneKeepNoCopy) {
     std::vector<std::string> p = Head();
     WritePlainFile(p);
-    std::string bytes = ReadBytes(ScoreFileName) + "0123456789ABCDEF0123456789ABCDEF\r\n";
-    WriteBytes(ScoreFileName, bytes);
+    std::string bytes = qvtest::ReadFile(ScoreFileName) + "0123456789ABCDEF0123456789ABCDEF\r\n";
+    qvtest::WriteFile(ScoreFileName, bytes);
     LoadScores();
     EXPECT_EQ(RegName, "me");
     EXPECT_EQ(Achieve[2], 3);
@@ -290,7 +290,7 @@ TEST_F(ScoreFileTest, AccountTextsSplitBack) {
 TEST_F(ScoreFileTest, FailedSaveKeepsTheOldFile) {
     FillState();
     ASSERT_TRUE(SaveScores());
-    const std::string old = ReadBytes(ScoreFileName);
+    const std::string old = qvtest::ReadFile(ScoreFileName);
     Highscores.push_back(Rec(64000009999, 752009, 77));
     for (int n = 0; n < 1000; ++n) Achieved[n] = 1234567;
 
@@ -304,18 +304,18 @@ TEST_F(ScoreFileTest, FailedSaveKeepsTheOldFile) {
     const bool ok = SaveScores();
     setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(ReadBytes(ScoreFileName) == old);
+    EXPECT_TRUE(qvtest::ReadFile(ScoreFileName) == old);
     EXPECT_FALSE(pf::IsFile(ScoreFileTemp));
 
     // The temporary file cannot be made at all.
     ASSERT_TRUE(pf::MakeFolder(ScoreFileTemp));
     ASSERT_TRUE(pf::MakeFolder(std::string(ScoreFileTemp) + "/keep"));
     EXPECT_FALSE(SaveScores());
-    EXPECT_TRUE(ReadBytes(ScoreFileName) == old);
+    EXPECT_TRUE(qvtest::ReadFile(ScoreFileName) == old);
 
     // And the next good save goes through.
     ASSERT_EQ(std::system(("rm -rf " + std::string(ScoreFileTemp)).c_str()), 0);
     EXPECT_TRUE(SaveScores());
-    EXPECT_FALSE(ReadBytes(ScoreFileName) == old);
+    EXPECT_FALSE(qvtest::ReadFile(ScoreFileName) == old);
 }
 }  // namespace

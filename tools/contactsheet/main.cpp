@@ -81,6 +81,19 @@ void DrawLayer(std::vector<float>& dst, int dw, int ox, int oy, int cellOut, con
         }
 }
 
+// Saves a float RGB picture as an opaque PNG.
+bool SaveRgb(const std::vector<float>& img, int W, int H, const std::string& out) {
+    pf::Pixmap pm;
+    pm.w = W;
+    pm.h = H;
+    pm.px.resize(static_cast<size_t>(W) * H);
+    for (size_t i = 0; i < pm.px.size(); ++i) {
+        auto q = [&](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+        pm.px[i] = pf::RGBA(q(img[i * 3]), q(img[i * 3 + 1]), q(img[i * 3 + 2]), 255);
+    }
+    return pf::SavePNG(pm, out);
+}
+
 bool Render(const std::string& files, const SheetInfo& info, const std::string& out, int zoom, int tints,
             int rowFirst = 0, int rowCount = 1000, int colFirst = 0, int colCount = 1000) {
     pf::Pixmap raw, glow;
@@ -132,28 +145,7 @@ bool Render(const std::string& files, const SheetInfo& info, const std::string& 
                 }
             }
     }
-    pf::Pixmap pm;
-    pm.w = W;
-    pm.h = H;
-    pm.px.resize(static_cast<size_t>(W) * H);
-    for (size_t i = 0; i < pm.px.size(); ++i) {
-        auto q = [&](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-        pm.px[i] = pf::RGBA(q(img[i * 3]), q(img[i * 3 + 1]), q(img[i * 3 + 2]), 255);
-    }
-    return pf::SavePNG(pm, out);
-}
-
-
-bool SaveRgb(const std::vector<float>& img, int W, int H, const std::string& out) {
-    pf::Pixmap pm;
-    pm.w = W;
-    pm.h = H;
-    pm.px.resize(static_cast<size_t>(W) * H);
-    for (size_t i = 0; i < pm.px.size(); ++i) {
-        auto q = [&](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-        pm.px[i] = pf::RGBA(q(img[i * 3]), q(img[i * 3 + 1]), q(img[i * 3 + 2]), 255);
-    }
-    return pf::SavePNG(pm, out);
+    return SaveRgb(img, W, H, out);
 }
 
 // ---- scene previews: a made-up stretch of level per world, drawn as the game would -------

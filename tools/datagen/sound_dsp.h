@@ -152,6 +152,13 @@ private:
 };
 
 // Wave-level helpers.
+// A wave `seconds` long of f(t), t the time of each sample in seconds.
+template <class F>
+Wave Make(double seconds, F&& f) {
+    Wave w(Samples(seconds));
+    for (size_t i = 0; i < w.size(); ++i) w[i] = static_cast<float>(f(i / double(Rate)));
+    return w;
+}
 float Peak(const Wave& w);
 void Normalize(Wave& w, double peakDb);
 void FadeEnds(Wave& w, double inMs, double outMs);

@@ -9,13 +9,6 @@
 namespace {
 using namespace snd;
 
-template <class F>
-Wave Make(double seconds, F&& f) {
-    Wave w(Samples(seconds));
-    for (size_t i = 0; i < w.size(); ++i) w[i] = static_cast<float>(f(i / double(Rate)));
-    return w;
-}
-
 // A short decaying note of a few harmonics, used by the jingles.
 enum class Timbre { Sine, Pluck, Pulse, Square, Tri, Brass, Bell };
 

@@ -16,13 +16,6 @@
 namespace snd {
 namespace {
 
-template <class F>
-Wave Make(double seconds, F&& f) {
-    Wave w(Samples(seconds));
-    for (size_t i = 0; i < w.size(); ++i) w[i] = static_cast<float>(f(i / double(Rate)));
-    return w;
-}
-
 // ---- Kit 1: punchy synthetic -------------------------------------------------------
 
 Wave Kick1() {

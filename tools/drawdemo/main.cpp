@@ -65,21 +65,17 @@ std::vector<uint32_t> Glow(const std::vector<uint32_t>& art) {
     return out;
 }
 
-void Label(const std::string& s, float x, float y) {
-    SetBlend(BlendMode::Alpha);
-    SetRotation(0);
-    SetScale(1, 1);
-    SetAlpha(1);
-    SetColor(255, 255, 255);
-    DrawText(s, x - TextWidth(s) / 2, y);
-}
-
 void Reset() {
     SetBlend(BlendMode::Alpha);
     SetRotation(0);
     SetScale(1, 1);
     SetAlpha(1);
     SetColor(255, 255, 255);
+}
+
+void Label(const std::string& s, float x, float y) {
+    Reset();
+    DrawText(s, x - TextWidth(s) / 2, y);
 }
 
 }  // namespace
