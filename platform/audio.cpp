@@ -160,16 +160,16 @@ Sound Store(std::unique_ptr<SoundData> d) {
 std::unique_ptr<SoundData> LoadWav(const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return nullptr;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return nullptr;
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) return nullptr;
     std::unique_ptr<SoundData> d;
-    const int outCh = spec.channels >= 2 ? 2 : 1;
+    const int outCh = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (spec.freq > 0 && spec.channels > 0 &&
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                          static_cast<Uint8>(outCh), spec.freq) >= 0) {
+    if (wav.freq > 0 && wav.channels > 0 &&
+        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS,
+                          static_cast<Uint8>(outCh), wav.freq) >= 0) {
         std::vector<Uint8> work(static_cast<size_t>(len) * static_cast<size_t>(std::max(1, cvt.len_mult)));
         std::memcpy(work.data(), buf, len);
         cvt.buf = work.data();
@@ -178,7 +178,7 @@ std::unique_ptr<SoundData> LoadWav(const std::string& path) {
             const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : len;
             d = std::make_unique<SoundData>();
             d->channels = outCh;
-            d->rate = spec.freq;
+            d->rate = wav.freq;
             d->frames = std::min<int64_t>(static_cast<int64_t>(bytes / (2 * outCh)), kMaxFrames);
             d->pcm.resize(static_cast<size_t>(d->frames) * outCh);
             std::memcpy(d->pcm.data(), work.data(), d->pcm.size() * 2);
