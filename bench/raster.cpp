@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/sprite_art.h"
 #include "platform/gfx.h"
 
 namespace {
@@ -24,22 +25,6 @@ double CpuMs() {
     timespec ts;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec * 1e-6;
-}
-
-std::vector<uint32_t> Art(bool glow) {
-    std::vector<uint32_t> px(64 * 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const float dx = x + 0.5f - 32, dy = y + 0.5f - 32;
-            const float d = std::sqrt(dx * dx + dy * dy);
-            int c;
-            if (glow)
-                c = d < 30 ? static_cast<int>(255 * (1 - d / 30)) : 0;
-            else
-                c = (d > 20 && d < 26) || (std::fabs(dx) < 3 && d < 20) ? 255 : 0;
-            px[y * 64 + x] = RGBA(c, c, c, 255);
-        }
-    return px;
 }
 
 // CPU milliseconds to run n draws (the least of a few runs: other work on the machine
