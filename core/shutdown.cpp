@@ -6,6 +6,7 @@
 #include "core/display.h"
 #include "core/log.h"
 #include "core/settings.h"
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "records/scorefile.h"
@@ -23,6 +24,8 @@ void Finish() {
     pf::ShowPointer(true);
     SaveIni();
     SaveScores();
+    // The device's callback mixes the loaded sounds: it stops before anything is freed.
+    pf::CloseAudio();
     Debug("Closing Up");
     Debug("");
     Debug("Bye!");
@@ -41,6 +44,8 @@ void FailAndEnd(const char* message) {
     if (Ended) return;
     Debug(message);
     std::fprintf(stderr, "Quillop Vizezuzozi: %s\n", message);
+    pf::CloseAudio();
+    pf::ShowMessage("Quillop Vizezuzozi", message);
     pf::CloseDisplay();
     CloseLog();
     Ended = true;
