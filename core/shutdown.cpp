@@ -23,6 +23,7 @@ void Finish() {
     if (Ended) return;
     pf::ShowPointer(true);
     SaveIni();
+    if (Ended) return;  // the week folder has gone: nothing more is written
     SaveScores();
     // The device's callback mixes the loaded sounds: it stops before anything is freed.
     pf::CloseAudio();
