@@ -1,5 +1,6 @@
 // The About text and the end-credits text, one entry a display line. Both screens draw
-// every index of their window, so empty lines keep their places.
+// every index of their window, so empty lines keep their places. About lines stay within
+// 30 characters so that they fit the side panel in its font.
 #include <array>
 #include <string_view>
 
@@ -9,8 +10,8 @@ namespace {
 constexpr std::string_view kRuler = "-=-=-=-=-=-=-=-=-=-=-=-";
 constexpr std::string_view kEndLine = "123:-=-=-==--=-=--=-=-=--=-==-=-=-=-=";
 constexpr std::string_view kTitle = "Quillop Vizezuzozi";
-constexpr std::string_view kMaker = "A Game by the Quillop Vizezuzozi team";
-constexpr std::string_view kMadeHow = "Made from code | Played by date";
+constexpr std::string_view kMaker = "A Game by the Quillop team";
+constexpr std::string_view kMadeHow = "Home-made | Built from code";
 
 // Lines 1..130.
 constexpr std::array<std::string_view, 130> kAbout = {
@@ -25,16 +26,16 @@ constexpr std::array<std::string_view, 130> kAbout = {
     "",
     "The Unimportant Story",
     "",
-    "For no reason anyone can explain, our",
-    "hero has gone from a handful of plain",
-    "pixels to odd glowing signage. Quillop",
-    "shakes his long-necked, hook-topped",
-    "head and sets off to wander about his",
+    "For no reason anyone can say,",
+    "a few plain pixels have become",
+    "Quillop, odd glowing signage.",
+    "With his hook-topped head he",
+    "sets off to wander about.",
     "",
-    "new neon surroundings.",
-    "Alas, crowds of wildly mutated,",
-    "glowing creatures roam about too,",
-    "all of them out to spoil his simple",
+    "Alas, to his dismay,",
+    "crowds of wildly mutated,",
+    "glowing creatures roam too,",
+    "all out to spoil his simple",
     "quest to have a nice day.",
     "",
     kRuler,
@@ -47,9 +48,9 @@ constexpr std::array<std::string_view, 130> kAbout = {
     "Throw balls, flowers and ice",
     "at the enemies to beat them.",
     "",
-    "A ball captures an enemy; collect",
-    "the captured enemy to",
-    "earn a powerful hat!",
+    "A ball captures an enemy;",
+    "collect the captured enemy",
+    "to earn a powerful hat!",
     "",
     kRuler,
     "",
@@ -62,9 +63,9 @@ constexpr std::array<std::string_view, 130> kAbout = {
     "Hold Z to run.",
     "",
     "Hit Tab to open the option bar",
-    "where you can change the controls,",
+    "where you can change the keys,",
     "pick another Run setting,",
-    "switch to a bigger, sharper display,",
+    "switch to a bigger display,",
     "or turn the music off, in case",
     "you hate it. Or not!",
     "",
@@ -73,15 +74,15 @@ constexpr std::array<std::string_view, 130> kAbout = {
     "Throwing Objects",
     "",
     "FlowerStar",
-    "Collect a flower, then throw it at any",
-    "enemy, just like a throwing star.",
+    "Collect a flower and throw it",
+    "at an enemy like a star.",
     "",
     "IceGrass",
     "Ice grass bounces and hops",
     "all over the place.",
     "An enemy it hits freezes",
-    "where it stands. Smash six frozen",
-    "enemies for an extra life.",
+    "where it stands. Smash six",
+    "frozen ones for an extra life.",
     "",
     "Spheres",
     "Bounce a sphere at an enemy",
@@ -89,7 +90,7 @@ constexpr std::array<std::string_view, 130> kAbout = {
     "the captured enemy to earn",
     "a special power-up hat.",
     "",
-    "There are lots of hats to try out.",
+    "There are lots of hats to try.",
     "",
     kRuler,
     "",
@@ -130,12 +131,12 @@ constexpr std::array<std::string_view, 130> kAbout = {
     "",
     "Awards",
     "",
-    "Awards are collected as you make",
-    "your way through the game.",
+    "Awards are collected as you",
+    "progress through the game.",
     "",
-    "Open the Awards tab of this panel",
-    "to see which of them you have earned",
-    "so far.",
+    "Open the Awards tab of this",
+    "panel to see which awards you",
+    "have earned so far.",
     "",
     "",
     "",
