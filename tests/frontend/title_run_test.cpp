@@ -8,7 +8,20 @@
 namespace {
 using namespace qvtest;
 
-class TitleRun : public GameFixture {};
+// The title's values as a fresh program has them (other suites leave theirs behind).
+class TitleRun : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        slidein = 0;
+        stripx = -32;
+        stripwave = 0;
+        panelw = panelx = 0;
+        tablatch = 0;
+        sidetab = 0;
+        k1down = 0;
+    }
+};
 
 struct Seen {
     int base = -1;  // the flip that ended the first title frame
