@@ -83,6 +83,14 @@ protected:
         credscroll = static_cast<float>(JScrh + 170);
         return run;
     }
+    // The first n pattern steps, one a frame; the clock then stays put.
+    static void PatternSteps(CreditsRun& run, int n) {
+        for (int step = 0; step < n; ++step) {
+            run.patterndue = MMillisecs() - 1;
+            CreditsHead(run);
+        }
+        run.patterndue = MMillisecs() + 1000000;
+    }
     // One whole frame of a run, shot when it is presented.
     void ShotFrame(CreditsRun& run, const std::string& name) {
         pf::OnFlip([this, name](int) { Shot(name); });
@@ -103,11 +111,7 @@ TEST_F(CreditsPictures, MomentsOfARun) {
 
     // About 30 s in: the first members pass under the first lines; pattern 2 on the layer.
     run = Stage(true);
-    for (int step = 0; step < 4; ++step) {
-        run.patterndue = MMillisecs() - 1;
-        CreditsHead(run);
-    }
-    run.patterndue = MMillisecs() + 1000000;
+    PatternSteps(run, 4);
     scrx = 2.3f * 1800;
     credscroll = 1130 - 0.285f * 1800;
     wavewimbletoe = 3600;
@@ -117,11 +121,7 @@ TEST_F(CreditsPictures, MomentsOfARun) {
 
     // After pattern step 16: diagonal pattern, colour wave, wobble and the full bounce.
     run = Stage(true);
-    for (int step = 0; step < 16; ++step) {
-        run.patterndue = MMillisecs() - 1;
-        CreditsHead(run);
-    }
-    run.patterndue = MMillisecs() + 1000000;
+    PatternSteps(run, 16);
     Jumpy[JumpyColourWave] = 3;
     Jumpy[JumpyBounce] = 99;
     scrx = 2.3f * 7260;

@@ -82,6 +82,16 @@ protected:
         run.lasttime = t;
         return run;
     }
+    // The text lines one roll step draws with the text at `scroll`.
+    static std::vector<pf::DrawCall> RolledLines(float scroll) {
+        credscroll = scroll;
+        CreditsRun run = FreshRun();
+        pf::RecordDraws(true);
+        pf::ClearRecordedDraws();
+        RollText(run);
+        pf::RecordDraws(false);
+        return RecordedCalls(pf::DrawCall::TextCall);
+    }
     static std::vector<pf::DrawCall> ImagesOf(pf::Image img) {
         std::vector<pf::DrawCall> out;
         for (const pf::DrawCall& c : RecordedCalls(pf::DrawCall::ImageCall))
@@ -498,13 +508,7 @@ TEST_F(Credits, RollColumnStartAndCaption) {
         EXPECT_EQ(glyphs, 16);
 
         // Lines are centred on the column.
-        credscroll = 100;
-        CreditsRun run = FreshRun();
-        pf::RecordDraws(true);
-        pf::ClearRecordedDraws();
-        RollText(run);
-        pf::RecordDraws(false);
-        const std::vector<pf::DrawCall> lines = RecordedCalls(pf::DrawCall::TextCall);
+        const std::vector<pf::DrawCall> lines = RolledLines(100);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines[0].text, "line 251");
         EXPECT_EQ(lines[0].x, s.column - pf::TextWidth("line 251") / 2);
@@ -515,13 +519,7 @@ TEST_F(Credits, RollColumnStartAndCaption) {
 TEST_F(Credits, LinesShowOnlyInsideTheBand) {
     const std::pair<float, std::string> cases[] = {{-50, "line 252"}, {960 + 50, ""}, {960 + 49.5f, "line 251"}};
     for (const auto& [scroll, first] : cases) {
-        credscroll = scroll;
-        CreditsRun run = FreshRun();
-        pf::RecordDraws(true);
-        pf::ClearRecordedDraws();
-        RollText(run);
-        pf::RecordDraws(false);
-        const std::vector<pf::DrawCall> lines = RecordedCalls(pf::DrawCall::TextCall);
+        const std::vector<pf::DrawCall> lines = RolledLines(scroll);
         if (first.empty()) {
             EXPECT_TRUE(lines.empty());
         } else {
