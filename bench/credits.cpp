@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     }
     SetDefaultOptions();
     CreateDrawBudgets();
+    DrawMax[DrawParticle] = 500;  // the engine test's star budget
     RegisterBaddies();
     for (int n = 251; n <= 373; ++n)
         Credit[static_cast<size_t>(n)] = n % 4 == 0 ? "" : "A line of the credits, number " + std::to_string(n);
