@@ -14,4 +14,3 @@ void Calendar() {}
 void CursorKeys() {}
 void AwardsTab() {}
 void RecountHistory() { GetMonth = 0; }
-int EndCredits() { return 0; }
