@@ -1,0 +1,4 @@
+#pragma once
+extern int pdx, pdy;
+extern int tokencount, fezcount, CreditCollect;
+extern int FriendX, FriendY, FriendAimX, FriendAimY;
