@@ -11,7 +11,6 @@
 #include "play/camera.h"
 #include "play/game.h"
 #include "play/player.h"
-#include "play/g2tmp.h"
 #include "records/awards.h"
 #include "records/popups.h"
 

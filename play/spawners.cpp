@@ -10,7 +10,6 @@
 #include "play/camera.h"
 #include "play/game.h"
 #include "play/player.h"
-#include "play/g2tmp.h"
 
 namespace {
 // Screen x of the column's drawing point.
