@@ -1,4 +1,5 @@
-// The cell steps of the tile pass that follow a cell's drawing.
+// The later steps of a tile-pass cell: the token's draw, pick-ups, platform and enemy
+// spawners.
 #pragma once
 
 // Everything a visited cell does after it is drawn: for an item cell (201..299) the hero's
@@ -6,7 +7,7 @@
 void CellSteps(int x, int y);
 // The token's look: sways on a small closed path around the cell's drawing point.
 void DrawToken(int x, int y);
-// The item cell's touch (square of 40 px around the contact point of last frame) and then,
+// The item cell's touch (a square of 40 px around last frame's contact point) and then,
 // in this order, the held-item pickup, the token and the letter.
 void CellTouch(int x, int y);
 bool CellTouched(int x, int y);

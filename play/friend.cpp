@@ -14,6 +14,9 @@
 #include "records/awards.h"
 #include "records/popups.h"
 
+int FriendX = -100, FriendY = -100;
+int FriendAimX = -100, FriendAimY = -100;
+
 bool StepFriend() {
     ResetDraw();
     SetSize(1.0f);

@@ -28,3 +28,8 @@ float pfall = 0.0f;
 float pjs = 0.0f;
 int pjkey = 0;
 int pshield = 0;
+int pdx = 0, pdy = 0;
+
+void WalkStandIn(float v) {
+    (void)v;
+}
