@@ -98,7 +98,11 @@ void CellTouch(int x, int y) {
 
 void CellSteps(int x, int y) {
     const int code = grid[GridAt(x, y)];
-    if (code > 200 && code < 300) CellTouch(x, y);
+    if (code > 200 && code < 300) {
+        // The item step drew every item but the token, and left its ink set for it.
+        if (code == CellToken) DrawToken(x, y);
+        CellTouch(x, y);
+    }
     PlatHSpawner(x, y);
     PlatVSpawner(x, y);
     RearmSpawner(x, y);

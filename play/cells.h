@@ -2,8 +2,9 @@
 // spawners.
 #pragma once
 
-// Everything a visited cell does after it is drawn: for an item cell (201..299) the hero's
-// touch and what it collects, then for every cell the platform and enemy spawners.
+// Everything a visited cell does after it is drawn: for an item cell (201..299) the token's
+// look and the hero's touch with what it collects, then for every cell the platform and
+// enemy spawners.
 void CellSteps(int x, int y);
 // The token's look: sways on a small closed path around the cell's drawing point.
 void DrawToken(int x, int y);

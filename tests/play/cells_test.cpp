@@ -140,6 +140,22 @@ TEST_F(CellTouchTest, TokenSwaysOnItsPath) {
     }
 }
 
+TEST_F(CellTouchTest, TokenIsDrawnBeforeItIsTaken) {
+    Cell(6, 2, 250, 12);
+    CellSteps(6, 2);  // out of reach: drawn, kept
+    EXPECT_EQ(Images().size(), 2u);
+    EXPECT_EQ(Code(6, 2), 250);
+    pf::ClearRecordedDraws();
+    TouchCell(6, 2);
+    CellSteps(6, 2);  // drawn in the frame it is taken
+    EXPECT_EQ(Images().size(), 2u);
+    EXPECT_EQ(Code(6, 2), 0);
+    pf::ClearRecordedDraws();
+    Cell(6, 2, 201);
+    CellSteps(6, 2);  // other items are drawn by the item step
+    EXPECT_EQ(Images().size(), 0u);
+}
+
 TEST_F(CellTouchTest, TokenCountsByHat) {
     struct Case {
         int hat, points, tokens;
