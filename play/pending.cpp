@@ -1,16 +1,12 @@
 // Game steps not built yet: each is declared by the file that will own it and does nothing
 // until then.
-#include "play/cells.h"
 #include "play/endings.h"
-#include "play/friend.h"
 #include "play/headsup.h"
 #include "play/hero.h"
 #include "play/objects.h"
 #include "play/overlay.h"
 #include "play/player.h"
 
-void CellSteps(int, int) {}
-void FriendStep() {}
 void ObjectPass() {}
 void PlayerStep() {}
 void ShieldAndHatArcs() {}

@@ -14,6 +14,7 @@ int pPowerTime = 0;
 float psz = 1.0f;
 float pExtraTime = 0.0f;
 int BHeld = 0;
+int bHeldCol = 0, bHeldX = 0, bheldY = 0;
 std::string pTitle;
 std::string pSub;
 float pTick = 0.0f;

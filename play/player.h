@@ -17,6 +17,9 @@ extern int pPowerTime;    // hat frames left
 extern float psz;         // size factor, 1 normal
 extern float pExtraTime;  // frames left of the extra-life message
 extern int BHeld;         // held-object code (HeldNone when empty-handed)
+// The held object's ink and colour-wave phases, kept from the cell it was picked from so
+// it looks the same in the cell, in the hand and in flight.
+extern int bHeldCol, bHeldX, bheldY;
 // The caption: pTitle above pSub while pTick runs; pSlow 1 for the level caption.
 extern std::string pTitle;
 extern std::string pSub;
