@@ -80,8 +80,8 @@ void Census(int fo) {
     const float kind = F(fo, okind);
     const int margin = (LevelLong + 20) * CellSize + 300;  // 300 px past the exit line
     if (kind == 31) ++fezcount;
-    if (kind == KindBanana && F(fo, ox) > margin) GiveAchieve(252);
-    if (kind == KindWimbletoe && F(fo, ox) > margin) GiveAchieve(255);
+    if (kind == KindBanana && static_cast<double>(F(fo, ox)) > margin) GiveAchieve(252);
+    if (kind == KindWimbletoe && static_cast<double>(F(fo, ox)) > margin) GiveAchieve(255);
     if (kind == KindWimbletoe) ++catcount;
     ++MovingObjects;
 }
