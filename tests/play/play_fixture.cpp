@@ -9,6 +9,7 @@
 #include "level/leveldate.h"
 #include "level/roster.h"
 #include "music/music.h"
+#include "play/driver.h"
 #include "play/game.h"
 #include "play/player.h"
 #include "records/awards.h"
@@ -47,22 +48,13 @@ void PlayFixture::TearDown() {
 }
 
 void PlayFixture::StartOn(int year, int month, int day) {
-    ChooseDay(year, month, day);
     PlayStartValues();
-    InGame = 1;
-    StartGame();
-}
-
-void PlayFixture::ReachLevel(int level) {
-    while (Level < level) {
-        ++Level;
-        GetLevel(ThisDay, Level);
-    }
+    StartDay(year, month, day);
 }
 
 void PlayFixture::Frames(int n, float walk) {
     for (int i = 0; i < n; ++i) {
-        if (walk != 0.0f) WalkStandIn(walk);
+        WalkStandIn(walk);
         PlayFrame();
     }
 }
