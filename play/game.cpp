@@ -35,6 +35,9 @@ int bossHP = 6;
 int bossHPW = 0;
 int bossHPWT = 0;
 int bosshad = 0;
+int bossis = 0;
+int BossX = 0, BossY = 0;
+int BossTick = 0;
 int scorer = 100, scoreg = 255, scoreb = 255;
 int MovingObjects = 0;
 
@@ -65,6 +68,11 @@ void PlayStartValues() {
     FriendAimY = -100;
     pdx = 0;
     pdy = 0;
+    bossis = 0;
+    BossX = 0;
+    BossY = 0;
+    BossTick = 0;
+    pushbads = 0;
 }
 
 void StartGame() {

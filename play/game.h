@@ -18,6 +18,11 @@ extern int bossHP;        // hit points of the boss on screen
 extern int bossHPW;       // value last shown on the boss bar
 extern int bossHPWT;      // frames the boss bar flashes
 extern int bosshad;       // 1 once a boss has been on screen in this level
+// The boss last met in view (program start 0, never reset): its kind for the bar's name,
+// where it stood, and the frames the BOSS DEFEATED sequence has left.
+extern int bossis;
+extern int BossX, BossY;
+extern int BossTick;
 extern int scorer, scoreg, scoreb;  // colour of the score pop-ups made during play
 extern int MovingObjects;  // live object rows the last game frame's object loop handled
 

@@ -1,13 +1,30 @@
 // Game steps not built yet: each is declared by the file that will own it and does nothing
 // until then.
 #include "play/endings.h"
+#include "play/hats.h"
 #include "play/headsup.h"
 #include "play/hero.h"
-#include "play/objects.h"
+#include "play/movers/dispatch.h"
+#include "play/objdraw.h"
+#include "play/objstep.h"
+#include "play/objupdate.h"
 #include "play/overlay.h"
 #include "play/player.h"
+#include "play/probe.h"
+#include "play/thrown.h"
+#include "play/touch.h"
 
-void ObjectPass() {}
+void ContactSection(int, bool) {}
+void ItemTouch(int) {}
+void CreaturePlatformProbe(int) {}
+void ThrownPass(int) {}
+void DrawObject(int) {}
+void UpdateObject(int) {}
+void TileProbe(int) {}
+void BossClearTrail(int) {}
+void FloatyFallCap(int) {}
+void MovementStep(int) {}
+void ObjectPassEnd() {}
 void PlayerStep() {}
 void ShieldAndHatArcs() {}
 void HeroSize() {}

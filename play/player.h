@@ -38,6 +38,9 @@ extern float pfall;    // fall speed
 extern float pjs;      // x speed at the last take-off
 extern int pjkey;      // jump latch
 extern int pshield;    // invulnerability frames left
+// Strength of the Varu hat's push wave: 20 at a landing under hat 19, then down 1 a frame
+// to 0. Program start 0, never reset.
+extern float pushbads;
 
 // Where the hero was drawn this frame (screen pixels); read by the next frame's contact
 // tests. Written only by the hero's sprite step, never reset.

@@ -169,9 +169,10 @@ private:
 };
 
 void Line(const char* tag, int frame) {
-    std::printf("%s frame %d level %d px %.3f py %.3f scrx %.3f lives %d score %d tokens %d live %d pool %08x\n",
+    std::printf("%s frame %d level %d px %.3f py %.3f scrx %.3f lives %d score %d tokens %d live %d moving %d fez %d pool %08x\n",
                 tag, frame, Level, static_cast<double>(px), static_cast<double>(py),
-                static_cast<double>(scrx), lives, score, tokencount, LiveRows(), PoolHash());
+                static_cast<double>(scrx), lives, score, tokencount, LiveRows(), MovingObjects,
+                fezcount, PoolHash());
 }
 
 // One game of the day: the frames asked for, or fewer when the game ends first.

@@ -1,0 +1,4 @@
+// Drawing one object row.
+#pragma once
+
+void DrawObject(int fo);
