@@ -260,10 +260,11 @@ TEST_F(ObjectsTest, AppearGrowsUnderASpinningGhost) {
         if (n <= 120) {
             EXPECT_FLOAT_EQ(F(0, ostate), -60 + 0.5f * n) << n;
             ASSERT_EQ(d.size(), 4u) << n;  // ghost plain + glow, creature plain + glow
-            EXPECT_FLOAT_EQ(d[0].rot, 1920.0f - 16 * n) << n;
+            // The layer keeps turns modulo 360: the same picture.
+            EXPECT_FLOAT_EQ(d[0].rot, std::fmod(1920.0f - 16 * n, 360.0f)) << n;
             EXPECT_FLOAT_EQ(d[0].alpha, 0.5f) << n;
             EXPECT_FLOAT_EQ(d[0].sx, 1.0f);
-            EXPECT_FLOAT_EQ(d[2].rot, 4.0f * n - 480) << n;
+            EXPECT_FLOAT_EQ(d[2].rot, std::fmod(4.0f * n - 480, 360.0f)) << n;
             EXPECT_NEAR(d[2].sx, n / 120.0f, 1e-6) << n;
             EXPECT_FLOAT_EQ(d[2].alpha, 1.0f);
         } else {
@@ -450,7 +451,9 @@ TEST_F(ObjectsTest, CounterAdvancesWrapsAndDrawsByState) {
         ResetRandDraws();
         UpdateObject(0, 1, col, row);
         EXPECT_EQ(RandDraws(), s.draws) << s.state;
-        if (s.draws == 0) EXPECT_EQ(F(0, oanim), s.want) << s.state;
+        if (s.draws == 0) {
+            EXPECT_EQ(F(0, oanim), s.want) << s.state;
+        }
     }
     // A row freed earlier in the pass still takes its draw.
     Row(0, 0, 500, 300);
@@ -700,14 +703,19 @@ TEST_F(ObjectsTest, CatPaintsItsRow) {
         ProbeResults pr;
         TileProbe(0, 5, 4, pr);
         EXPECT_EQ(grid[GridAt(5, 4)] == CellCatTrail, c.painted) << c.code << " " << c.r;
-        if (c.painted) EXPECT_EQ(gridi[GridAt(5, 4)], 26);
+        if (c.painted) {
+            EXPECT_EQ(gridi[GridAt(5, 4)], 26);
+        }
         EXPECT_EQ(RandDraws(), c.draws) << c.code;
         EXPECT_EQ(Cued() == std::vector<int>{SfxBreak}, c.sound) << c.code;
         if (c.sound) {
             EXPECT_EQ(Live(), 10);  // the cat and nine sparks in the old colour
             EXPECT_EQ(F(1, ocol), 9);
-            for (const auto& e : qvtest::SoundLog())
-                if (e.kind == qvtest::SoundEvent::Volume) EXPECT_FLOAT_EQ(e.value, 0.3f);
+            for (const auto& e : qvtest::SoundLog()) {
+                if (e.kind == qvtest::SoundEvent::Volume) {
+                    EXPECT_FLOAT_EQ(e.value, 0.3f);
+                }
+            }
         }
     }
     // Left of column 0's centre line the remainder is negative: it paints.
