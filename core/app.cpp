@@ -30,6 +30,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "play/game.h"
 #include "play/player.h"
 #include "records/awards.h"
 #include "records/badges.h"
@@ -150,6 +151,9 @@ void StartUpTables() {
 
     // 16. The framework's own tables (the rest of this step comes with the second half).
     CreateDrawBudgets();
+
+    // 17. Play values that only program start sets.
+    PlayStartValues();
 }
 
 namespace {

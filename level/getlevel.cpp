@@ -140,6 +140,7 @@ void LevelHandOver() {
     scrx = 0.0f;
     scry = 0.0f;
     aimx = 0.0f;
+    AimXFar = 0;
     pshield = 0;
     cy = JScrh / 2 - 416;
     px = 96.0f;

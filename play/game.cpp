@@ -1,5 +1,25 @@
 #include "play/game.h"
 
+#include "core/app.h"
+#include "core/enginetest.h"
+#include "core/frame.h"
+#include "frontend/calendar.h"
+#include "level/getlevel.h"
+#include "music/music.h"
+#include "play/backlayer.h"
+#include "play/camera.h"
+#include "play/endings.h"
+#include "play/framehead.h"
+#include "play/frametail.h"
+#include "play/friend.h"
+#include "play/headsup.h"
+#include "play/hero.h"
+#include "play/objects.h"
+#include "play/overlay.h"
+#include "play/player.h"
+#include "play/tiles.h"
+#include "records/awards.h"
+
 int32_t score = 0;
 int Mybadges = 0;
 
@@ -15,5 +35,101 @@ int bossHP = 6;
 int bossHPW = 0;
 int bossHPWT = 0;
 int bosshad = 0;
+int bossis = 0;
+int BossX = 0, BossY = 0;
+int BossTick = 0;
 int scorer = 100, scoreg = 255, scoreb = 255;
 int MovingObjects = 0;
+
+int bossnow = 0;
+int bosswas = 0;
+int fezcount = 0;
+int catcount = 0;
+int jumpboost = 0;
+int leaplevel = 0;
+int throwkey = 0;
+int edgefloors = 0;
+int endtick = 0;
+int tokencount = 0;
+int ending = 0;
+
+int lives = 5;
+float showscore = 0.0f;
+int forks = 0;
+int CreditCollect = 0;
+float FrameFade = 1.0f;
+
+void PlayStartValues() {
+    tweewop = 0;
+    wavewimbletoe = 0;
+    FriendX = -100;
+    FriendY = -100;
+    FriendAimX = -100;
+    FriendAimY = -100;
+    pdx = 0;
+    pdy = 0;
+    bossis = 0;
+    BossX = 0;
+    BossY = 0;
+    BossTick = 0;
+    pushbads = 0;
+}
+
+void StartGame() {
+    bossnow = 0;
+    bosswas = 0;
+    fezcount = 0;
+    catcount = 0;
+    jumpboost = 0;
+    leaplevel = 0;
+    throwkey = 0;
+    edgefloors = 0;
+    endtick = 0;
+    tokencount = 0;
+    lives = 5;
+    psz = 1.0f;
+    deadx = 0;
+    deady = 0;
+    forks = 0;
+    endhow = 0;
+    GiveAchieve(2);
+    if (PlayDay == 5) GiveAchieve(12);
+    if (PlayDay == 6) GiveAchieve(14);
+    ending = 0;
+    score = 0;
+    showscore = 0.0f;
+    Mybadges = 0;
+    for (int n = 1; n <= 30; ++n) MyBest[static_cast<size_t>(n)] = 0;
+    Level = 1;
+    ThisDay = GameMode;
+    GetLevel(ThisDay, Level);
+    CreditCollect = 0;
+}
+
+void PlayFrame() {
+    FrameStart();
+    MoveCamera();
+    DrawBackLayer();
+    TilePass();
+    FriendStep();
+    ObjectPass();
+    PlayerStep();
+    HeroStage();
+    Overlay();
+    HeadsUp();
+    Endings();
+    WaveStep();
+    FrameTail();
+}
+
+bool GameGoesOn() { return endtick <= 160; }
+
+int PlayGame() {
+    StartGame();
+    do {
+        PlayFrame();
+    } while (GameGoesOn());
+    // The score record comes with the frame tail's issue.
+    QVRM_Stop();
+    return 0;
+}

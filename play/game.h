@@ -1,4 +1,5 @@
-// State of the game being played that other areas read or reset.
+// State of the game being played that other areas read or reset, and the game itself:
+// PlayGame, its set-up and one pass of its frame loop.
 #pragma once
 #include <cstdint>
 
@@ -7,7 +8,7 @@ extern int Mybadges;   // badge bits of the current game
 
 extern int Level;     // the level of the day being played (and built), 1..4
 extern int ThisDay;   // day key of the game being played
-extern int cy;        // screen y of grid row 0: JScrh div 2 - 416
+extern int cy;        // screen y of the centre of grid row 0: JScrh div 2 - 416
 extern int intro;     // level intro: curtains while above 0; the song starts at -40
 extern int outro;     // level end: 0 while playing, counts up through Level Complete
 extern int flawless;      // 1 while no life has been lost in this level
@@ -17,5 +18,46 @@ extern int bossHP;        // hit points of the boss on screen
 extern int bossHPW;       // value last shown on the boss bar
 extern int bossHPWT;      // frames the boss bar flashes
 extern int bosshad;       // 1 once a boss has been on screen in this level
+// The boss last met in view (program start 0, never reset): its kind for the bar's name,
+// where it stood, and the frames the BOSS DEFEATED sequence has left.
+extern int bossis;
+extern int BossX, BossY;
+extern int BossTick;
 extern int scorer, scoreg, scoreb;  // colour of the score pop-ups made during play
 extern int MovingObjects;  // live object rows the last game frame's object loop handled
+
+// The game's own counters: every game starts them at 0 (StartGame); a new level keeps them.
+extern int bossnow;     // a boss was met in view by this frame's object pass
+                        // (also BossSeen, bossseen, bosshere, bosson)
+extern int bosswas;     // bossnow of the frame before (also BossSeenLast, bossseenlast)
+extern int fezcount;    // kind-31 creatures the last object pass counted
+extern int catcount;    // cats the last object pass counted
+extern int jumpboost;   // 40 after a spring, -40 after a stomp; moves 1 toward 0 a frame
+                        // (also boost, pboost)
+extern int leaplevel;   // a boss waits to leap until below 270 times this (also perchLevel)
+extern int throwkey;    // throw latch (also throwlock, throwLatch, firelatch)
+extern int edgefloors;  // floor edges that held the player in the neighbour columns
+                        // (also edgeCount, pEdgeHits, edgeSupport)
+extern int endtick;     // frames of the closing screen; the loop ends above 160
+extern int tokencount;  // tokens toward the next extra life (also tokens)
+extern int ending;      // 0 playing, 1 game over or day done, 99 quit
+
+extern int lives;          // lives left; no upper limit
+extern float showscore;    // score the heads-up display shows, easing toward score
+extern int forks;  // continues taken in this game (fork; that name is the C library's)
+extern int CreditCollect;  // CREDIT letters held in this game, bit 1 C .. bit 6 T
+extern float FrameFade;    // hat fade of this frame, 0.08..1 (also hatfade)
+
+// Values of play that only program start sets (start-up calls it once; tests before
+// every game so none depends on the games before it).
+void PlayStartValues();
+
+// One game of the day under the calendar cursor (GameMode, PlayDay). The caller sets
+// InGame to 1 first. Returns 0.
+int PlayGame();
+// The set-up every game begins with: counters, lives, start awards, statistics, level 1.
+void StartGame();
+// One pass of the frame loop: the game's steps in their order, ending in the frame tail.
+void PlayFrame();
+// The loop goes on while this holds.
+bool GameGoesOn();

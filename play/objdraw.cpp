@@ -8,25 +8,15 @@
 #include "level/world.h"
 #include "platform/gfx.h"
 #include "play/camera.h"
+#include "play/objects.h"
 
 namespace {
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 constexpr float kGlow = 1.2f;
-constexpr int kCreatureSheet = 15;  // kinds 1..10 on 15, 11..20 on 16, ... 41..50 on 19
 constexpr int kPickupSheet = 2;
 
+// Kinds 51..99 have no sheet; nothing makes them.
 bool IsRosterKind(float kind) { return kind > 0.0f && kind < 51.0f; }
-
-// Sheet and frame of a creature at its animation counter: ten kinds a sheet, ten frames
-// a kind.
-int CreatureSheet(float kind) {
-    return TruncInt(kCreatureSheet + std::floor((static_cast<double>(kind) - 1.0) / 10.0));
-}
-int CreatureFrame(float kind, float anim) {
-    return TruncInt(
-        std::fmod((static_cast<double>(kind) - 1.0) * 10.0 + static_cast<double>(anim) / 4.0,
-                  100.0));
-}
 }  // namespace
 
 void ObjectTint(int fo) {
@@ -53,10 +43,12 @@ void ObjectTint(int fo) {
     SetCol(r, g, b, 1.0f);
 }
 
-void DrawObject(int fo, int sizefactor, int facing) {
+void DrawObject(int fo) {
     float* const o = &Obj[fo * ObjFields];
-    SetSize(static_cast<float>(facing * sizefactor), static_cast<float>(sizefactor));
-    const int lift = (sizefactor - 1) * 32;
+    const int size = objrow.sizefactor, facing = objrow.facing;
+    SetSize(static_cast<float>(facing * size), static_cast<float>(size));
+    // Worked out again: the hit scan may have changed the size since the row's head.
+    const int lift = SizeOffset(size);
     SetRot(o[oang]);
     const float x = o[ox] - scrx;
     const float y = o[oy] - static_cast<float>(lift);
@@ -65,11 +57,11 @@ void DrawObject(int fo, int sizefactor, int facing) {
     if (o[ostate] < 0.0f) {
         o[ostate] = o[ostate] + 0.5f;
         const float shrink = static_cast<float>(1.0 - std::fabs(o[ostate]) / 60.0);
-        const float f = static_cast<float>(sizefactor) * shrink;
+        const float f = static_cast<float>(size) * shrink;
         SetRot(0.0f - o[ostate] * 32.0f);
         SetCol(255, 255, 255, 0.5f);
         if (IsRosterKind(o[okind]))
-            put(CreatureSheet(o[okind]), x, y, CreatureFrame(o[okind], o[oanim]), kGlow);
+            put(SpriteSheet(o[okind]), x, y, SpriteFrame(o[okind], o[oanim]), kGlow);
         SetRot(o[ostate] * 8.0f);
         SetSize(static_cast<float>(facing) * f, f);
     }
@@ -77,9 +69,8 @@ void DrawObject(int fo, int sizefactor, int facing) {
     // A hat item carries the picture of the creature it was, unlifted.
     if (o[okind] == KindHat) {
         Ink(255, 255.0f, 255.0f, 1.0f);
-        const double hat = static_cast<double>(o[ostate]) - 201.0;
-        put(TruncInt(kCreatureSheet + std::floor(hat / 10.0)), x, o[oy],
-            TruncInt(std::fmod(hat * 10.0, 100.0)), kGlow);
+        const float hat = o[ostate] - StateHatItem;
+        put(SpriteSheet(hat), x, o[oy], SpriteFrame(hat, 0.0f), kGlow);
     }
 
     ObjectTint(fo);
@@ -96,6 +87,5 @@ void DrawObject(int fo, int sizefactor, int facing) {
         const double bob = static_cast<double>(y) + 6.0 * std::sin(wavewimbletoe * kDeg);
         put(kPickupSheet, x, static_cast<float>(bob), KindWimbletoe - 101, kGlow);
     }
-    // Kinds 51..99 have no sheet; nothing makes them.
-    if (IsRosterKind(k)) put(CreatureSheet(k), x, y, CreatureFrame(k, o[oanim]), kGlow);
+    if (IsRosterKind(k)) put(SpriteSheet(k), x, y, SpriteFrame(k, o[oanim]), kGlow);
 }

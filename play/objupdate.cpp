@@ -8,6 +8,7 @@
 #include "level/world.h"
 #include "play/camera.h"
 #include "play/game.h"
+#include "play/objects.h"
 #include "play/player.h"
 #include "records/awards.h"
 
@@ -68,7 +69,10 @@ void LeaveReach(float* o) {
 }
 }  // namespace
 
-void UpdateObject(int fo, int facing, int& tcol, int& trow) {
+void UpdateObject(int fo) {
+    const int facing = objrow.facing;
+    int& tcol = objrow.tcol;
+    int& trow = objrow.trow;
     float* const o = &Obj[fo * ObjFields];
     if (AdvanceCounter(o)) Move(o, facing);
     LeaveReach(o);

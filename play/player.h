@@ -35,3 +35,17 @@ extern float pfall;    // fall speed
 extern float pjs;      // x speed at the last take-off
 extern int pjkey;      // jump latch
 extern int pshield;    // invulnerability frames left
+// Strength of the Varu hat's push wave: 20 at a landing under hat 19, then down 1 a frame
+// to 0. Program start 0, never reset.
+extern float pushbads;
+
+// Where the hero was drawn this frame (screen pixels); read by the next frame's contact
+// tests. Written only by the hero's sprite step, never reset.
+extern int pdx, pdy;
+
+// The player's step of the frame: parade, controls, jump, fall, probes, throw, landing,
+// the move and its clamps.
+void PlayerStep();
+// Until the player's horizontal move lands: moves the hero v px and holds him where the
+// move's clamps will (aimx + 4 .. aimx + JScrw - 4, at most 63932).
+void WalkStandIn(float v);

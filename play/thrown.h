@@ -1,5 +1,11 @@
-// Outcomes of a thrown object touching a creature during its hit scan.
+// Thrown objects: the platform probe of creatures, the hits of thrown objects and their
+// outcomes.
 #pragma once
+
+// A creature resting on a moving platform: sets objrow.platTop.
+void CreaturePlatformProbe(int fo);
+// A thrown object's hits on the creatures of the pool.
+void ThrownPass(int fo);
 
 // A sphere (row o) touching creature row r: the creature becomes a hat item in the
 // sphere's row, or a boss loses a hit point, or an enlarged creature shrinks one size.

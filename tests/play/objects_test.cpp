@@ -19,6 +19,7 @@
 #include "play/camera.h"
 #include "play/game.h"
 #include "play/objdraw.h"
+#include "play/objects.h"
 #include "play/objupdate.h"
 #include "play/player.h"
 #include "play/probe.h"
@@ -78,6 +79,30 @@ protected:
         grid.fill(0);
         gridi.fill(0);
         RecordsTest::TearDown();
+    }
+    // The stages with the row values the pass would hand them.
+    static void Draw(int fo, int size, int facing) {
+        objrow.sizefactor = size;
+        objrow.facing = facing;
+        DrawObject(fo);
+    }
+    static void Update(int fo, int facing, int& col, int& row) {
+        objrow.facing = facing;
+        UpdateObject(fo);
+        col = objrow.tcol;
+        row = objrow.trow;
+    }
+    static void Probe(int fo, int col, int row, RowValues& out) {
+        objrow = out;
+        objrow.tcol = col;
+        objrow.trow = row;
+        TileProbe(fo);
+        out = objrow;
+    }
+    static void Paint(int fo, int col, int row) {
+        objrow.tcol = col;
+        objrow.trow = row;
+        CatPaint(fo);
     }
     static float& F(int row, int field) { return Obj[row * ObjFields + field]; }
     static void Row(int row, float kind, float x, float y, float state = 0, float move = 0) {
@@ -255,7 +280,7 @@ TEST_F(ObjectsTest, AppearGrowsUnderASpinningGhost) {
     Row(0, 46, 300, 400, StateAppear);
     for (int n = 1; n <= 121; ++n) {
         pf::ClearRecordedDraws();
-        DrawObject(0, 1, 1);
+        Draw(0, 1, 1);
         const auto d = Images();
         if (n <= 120) {
             EXPECT_FLOAT_EQ(F(0, ostate), -60 + 0.5f * n) << n;
@@ -277,7 +302,7 @@ TEST_F(ObjectsTest, AppearGrowsUnderASpinningGhost) {
     Options[OptSlow] = 1;
     SkipDraw = 1;
     pf::ClearRecordedDraws();
-    DrawObject(0, 1, -1);
+    Draw(0, 1, -1);
     EXPECT_EQ(F(0, ostate), -59.5f);
     EXPECT_TRUE(Images().empty());
     Options[OptSlow] = 0;
@@ -302,7 +327,7 @@ TEST_F(ObjectsTest, TintShimmersByTruncatedPhases) {
         F(0, ocolx) = c.p;
         F(0, ocoly) = c.q;
         pf::ClearRecordedDraws();
-        DrawObject(0, 1, 1);
+        Draw(0, 1, 1);
         const auto d = Images();
         ASSERT_FALSE(d.empty());
         EXPECT_EQ(d[0].r, c.want[0]) << c.col << " " << c.p;
@@ -314,7 +339,7 @@ TEST_F(ObjectsTest, TintShimmersByTruncatedPhases) {
     Row(0, 5, 0, 0, StateFrozen);
     F(0, ocolx) = 3;
     pf::ClearRecordedDraws();
-    DrawObject(0, 1, 1);
+    Draw(0, 1, 1);
     EXPECT_EQ(Images()[0].r * 65536 + Images()[0].g * 256 + Images()[0].b,
               10 * 65536 + 20 * 256 + 30);
 }
@@ -326,7 +351,7 @@ TEST_F(ObjectsTest, HatItemShowsItsCreatureThenThePickupFrame) {
     for (const Case& c : cases) {
         Row(0, KindHat, 200, 300, StateHatItem + c.hat);
         pf::ClearRecordedDraws();
-        DrawObject(0, 1, 1);
+        Draw(0, 1, 1);
         const auto d = Images();
         ASSERT_EQ(d.size(), 4u);
         EXPECT_EQ(d[0].image, kSheetBase + c.sheet) << c.hat;
@@ -338,7 +363,7 @@ TEST_F(ObjectsTest, HatItemShowsItsCreatureThenThePickupFrame) {
     }
     Ink3(13, 250, 10, 230);
     pf::ClearRecordedDraws();
-    DrawObject(0, 1, 1);
+    Draw(0, 1, 1);
     const auto d = Images();
     EXPECT_EQ(d[0].r * 65536 + d[0].g * 256 + d[0].b, 255 * 65536 + 10 * 256 + 255);
 }
@@ -362,7 +387,7 @@ TEST_F(ObjectsTest, SheetsFramesSizesAndGlow) {
         F(0, oanim) = c.anim;
         F(0, oang) = 30;
         pf::ClearRecordedDraws();
-        DrawObject(0, c.size, c.facing);
+        Draw(0, c.size, c.facing);
         const auto d = Images();
         ASSERT_EQ(d.size(), 2u) << c.kind;
         EXPECT_EQ(d[0].image, c.image) << c.kind;
@@ -378,7 +403,7 @@ TEST_F(ObjectsTest, SheetsFramesSizesAndGlow) {
     for (float k : {100.0f, 500.0f, 600.0f, 1000.0f, 1100.0f, 5000.0f, 5100.0f, 60.0f, 0.0f}) {
         Row(0, k, 300, 400);
         pf::ClearRecordedDraws();
-        DrawObject(0, 1, 1);
+        Draw(0, 1, 1);
         EXPECT_TRUE(Images().empty()) << k;
     }
 }
@@ -387,7 +412,7 @@ TEST_F(ObjectsTest, SparksCatAndDebrisAlpha) {
     Row(0, 512, 300, 400, 0, MoveDebris);
     F(0, oalpha) = 0.5f;
     pf::ClearRecordedDraws();
-    DrawObject(0, 1, -1);
+    Draw(0, 1, -1);
     auto d = Images();
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].image, kStars);
@@ -400,7 +425,7 @@ TEST_F(ObjectsTest, SparksCatAndDebrisAlpha) {
         wavewimbletoe = c.wave;
         Row(0, KindWimbletoe, 300, 400, StateShot);
         pf::ClearRecordedDraws();
-        DrawObject(0, 1, 1);
+        Draw(0, 1, 1);
         d = Images();
         ASSERT_EQ(d.size(), 2u);
         EXPECT_EQ(d[0].frame, 59);
@@ -414,7 +439,7 @@ TEST_F(ObjectsTest, CounterAdvancesWrapsAndDrawsByState) {
     // First advance from the unseeded generator.
     Row(0, 1, 500, 300);
     int col, row;
-    UpdateObject(0, 1, col, row);
+    Update(0, 1, col, row);
     EXPECT_FLOAT_EQ(F(0, oanim), 0.98379773f);
 
     struct Case { float kind, state; int lo, hi; };
@@ -428,7 +453,7 @@ TEST_F(ObjectsTest, CounterAdvancesWrapsAndDrawsByState) {
         float last = 0;
         do {
             last = F(0, oanim);
-            UpdateObject(0, 1, col, row);
+            Update(0, 1, col, row);
             ++pass;
         } while (F(0, oanim) >= last && pass < 400);
         EXPECT_GE(pass, c.lo) << c.kind << " " << c.state;
@@ -440,7 +465,7 @@ TEST_F(ObjectsTest, CounterAdvancesWrapsAndDrawsByState) {
     Row(0, 1, 500, 300, StateBoss);
     F(0, oanim) = 27.0f - 0.1f;
     ASSERT_EQ(F(0, oanim) + 0.1f, 27.0f);
-    UpdateObject(0, 1, col, row);
+    Update(0, 1, col, row);
     EXPECT_FLOAT_EQ(F(0, oanim), 27.0f);
     struct Still { float state, anim, want; unsigned draws; };
     for (const Still& s : {Still{StateShot, 40, 40, 0}, Still{StateSquashed, 3, 34, 0},
@@ -449,7 +474,7 @@ TEST_F(ObjectsTest, CounterAdvancesWrapsAndDrawsByState) {
         Row(0, 2, 500, 300, s.state);
         F(0, oanim) = s.anim;
         ResetRandDraws();
-        UpdateObject(0, 1, col, row);
+        Update(0, 1, col, row);
         EXPECT_EQ(RandDraws(), s.draws) << s.state;
         if (s.draws == 0) {
             EXPECT_EQ(F(0, oanim), s.want) << s.state;
@@ -458,7 +483,7 @@ TEST_F(ObjectsTest, CounterAdvancesWrapsAndDrawsByState) {
     // A row freed earlier in the pass still takes its draw.
     Row(0, 0, 500, 300);
     ResetRandDraws();
-    UpdateObject(0, 1, col, row);
+    Update(0, 1, col, row);
     EXPECT_EQ(RandDraws(), 1u);
 }
 
@@ -478,7 +503,7 @@ TEST_F(ObjectsTest, MotionSkipsOwnMoversAndStillStates) {
         F(0, oang) = 10;
         F(0, ospin) = 2;
         int col, row;
-        UpdateObject(0, c.facing, col, row);
+        Update(0, c.facing, col, row);
         EXPECT_EQ(F(0, ox), c.x) << c.move << " " << c.state;
         EXPECT_EQ(F(0, oy), c.y) << c.move << " " << c.state;
         EXPECT_EQ(F(0, oang), c.ang) << c.move << " " << c.state;
@@ -501,7 +526,7 @@ TEST_F(ObjectsTest, RemovalOutsideTheReach) {
         BHeld = HeldFlower;
         if (c.held == HeldNone) BHeld = HeldNone;
         int col, row;
-        UpdateObject(0, 1, col, row);
+        Update(0, 1, col, row);
         EXPECT_EQ(F(0, okind) != 0, c.kept) << c.kind << " " << c.x;
         EXPECT_EQ(BHeld, c.held) << c.kind << " " << c.x;
     }
@@ -511,12 +536,12 @@ TEST_F(ObjectsTest, HitPointsRunOut) {
     aimx = 0;
     Row(0, 10, 500, 300, StateBoss);
     int col, row;
-    UpdateObject(0, 1, col, row);
+    Update(0, 1, col, row);
     EXPECT_EQ(F(0, okind), 10);  // ohp 0 stays
 
     F(0, ohp) = -0.5f;
     ResetRandDraws();
-    UpdateObject(0, 1, col, row);
+    Update(0, 1, col, row);
     // The row went free first, so the burst's first spark lands in it; 48 sparks.
     EXPECT_EQ(Live(), 48);
     EXPECT_GT(F(0, okind), 500);
@@ -531,7 +556,7 @@ TEST_F(ObjectsTest, HitPointsRunOut) {
     Achieved.fill(0);
     Row(0, 0, 500, 300);
     F(0, ohp) = -1;
-    UpdateObject(0, 1, col, row);
+    Update(0, 1, col, row);
     EXPECT_EQ(Live(), 48);
     EXPECT_EQ(std::count_if(Achieved.begin(), Achieved.end(), [](int v) { return v != 0; }), 0);
 }
@@ -546,7 +571,7 @@ TEST_F(ObjectsTest, TileCellAndRemovalBelowThePlayfield) {
     for (const Case& c : cases) {
         Row(0, 5, c.x, c.y, StateFrozen);
         int col = 99, row = 99;
-        UpdateObject(0, 1, col, row);
+        Update(0, 1, col, row);
         EXPECT_EQ(col, c.col) << c.x << " " << c.y;
         EXPECT_EQ(row, c.row) << c.x << " " << c.y;
         EXPECT_EQ(F(0, okind) != 0, c.kept) << c.x << " " << c.y;
@@ -554,7 +579,7 @@ TEST_F(ObjectsTest, TileCellAndRemovalBelowThePlayfield) {
     Row(0, KindHatThrown, 100, 64 + 900, StateFrozen);
     BHeld = HeldIce;
     int col, row;
-    UpdateObject(0, 1, col, row);
+    Update(0, 1, col, row);
     EXPECT_EQ(F(0, okind), 0);
     EXPECT_EQ(BHeld, HeldHat);
 }
@@ -562,13 +587,13 @@ TEST_F(ObjectsTest, TileCellAndRemovalBelowThePlayfield) {
 // ---- tile probe -----------------------------------------------------------------------
 
 TEST_F(ObjectsTest, ProbeRoofTests) {
-    ProbeResults pr;
+    RowValues pr;
     // A slab above: roof test 1.
     grid[GridAt(5, 4)] = CellSlab;
     for (float y : {394.0f, 408.0f}) {
         Row(0, 5, 320, y);
         F(0, oys) = -5;
-        TileProbe(0, 5, 5, pr);
+        Probe(0, 5, 5, pr);
         const bool hit = y == 394.0f;
         EXPECT_EQ(F(0, oys), hit ? 2 : -5) << y;
         EXPECT_EQ(pr.contact, hit ? 6 : 0) << y;
@@ -580,7 +605,7 @@ TEST_F(ObjectsTest, ProbeRoofTests) {
     for (float m : {50.0f, 31.0f, 48.0f, 30.0f, 32.0f, 40.0f, 47.5f}) {
         Row(0, 5, 320, 64 + 320 + m);
         F(0, oys) = -5;
-        TileProbe(0, 5, 5, pr);
+        Probe(0, 5, 5, pr);
         const bool hit = m == 50.0f || m == 31.0f || m == 48.0f;
         EXPECT_EQ(F(0, oy), hit ? 460 : 64 + 320 + m) << m;
         EXPECT_EQ(F(0, oys), hit ? 2 : -5) << m;
@@ -588,12 +613,12 @@ TEST_F(ObjectsTest, ProbeRoofTests) {
     }
     // Not rising, or too high up: no roof tests.
     Row(0, 5, 320, 434);
-    TileProbe(0, 5, 5, pr);
+    Probe(0, 5, 5, pr);
     EXPECT_EQ(pr.contact, 0);
     grid[GridAt(5, 1)] = CellSlab;
     Row(0, 5, 320, 64 + 64 + 10);
     F(0, oys) = -5;
-    TileProbe(0, 5, 1, pr);
+    Probe(0, 5, 1, pr);
     EXPECT_EQ(pr.contact, 0);
 }
 
@@ -617,8 +642,8 @@ TEST_F(ObjectsTest, ProbeWallTests) {
         grid.fill(0);
         grid[GridAt(c.solidCol, c.solidRow)] = CellWall;
         Row(0, 5, tcol * 64 - 32 + c.r, y + c.m);
-        ProbeResults pr;
-        TileProbe(0, tcol, trow, pr);
+        RowValues pr;
+        Probe(0, tcol, trow, pr);
         EXPECT_EQ(F(0, ox), c.x) << c.solidCol << "," << c.solidRow << " r " << c.r;
         EXPECT_EQ(pr.contact, c.contact) << c.solidCol << "," << c.solidRow << " r " << c.r;
     }
@@ -627,8 +652,8 @@ TEST_F(ObjectsTest, ProbeWallTests) {
         grid.fill(0);
         grid[GridAt(col == 0 ? 1 : 998, 5)] = CellWall;
         Row(0, 5, col * 64.0f + (col == 0 ? 20.0f : -20.0f), y + 40);
-        ProbeResults pr;
-        TileProbe(0, col, trow, pr);
+        RowValues pr;
+        Probe(0, col, trow, pr);
         EXPECT_EQ(pr.contact, 0) << col;
     }
     // A spark beside a wall keeps its place but gets its floor lines.
@@ -636,8 +661,8 @@ TEST_F(ObjectsTest, ProbeWallTests) {
     grid[GridAt(4, 4)] = CellWall;
     grid[GridAt(5, 5)] = CellFloor;
     Row(0, 520, 300, y, 0, MoveDebris);
-    ProbeResults pr;
-    TileProbe(0, tcol, trow, pr);
+    RowValues pr;
+    Probe(0, tcol, trow, pr);
     EXPECT_EQ(F(0, ox), 300);
     EXPECT_EQ(pr.contact, 0);
     EXPECT_EQ(pr.landY1, 5 * 64 + 64 - 56);
@@ -657,8 +682,8 @@ TEST_F(ObjectsTest, ProbeFloorLinesAndGates) {
         grid[GridAt(5, 5)] = c.below;
         grid[GridAt(5, 4)] = c.own;
         Row(0, 5, 320, 64 + 256 + 8);
-        ProbeResults pr;
-        TileProbe(0, 5, 4, pr);
+        RowValues pr;
+        Probe(0, 5, 4, pr);
         EXPECT_EQ(pr.landY1, c.y1) << c.below << " " << c.own;
         EXPECT_EQ(pr.landY0, c.y0) << c.below << " " << c.own;
     }
@@ -669,10 +694,10 @@ TEST_F(ObjectsTest, ProbeFloorLinesAndGates) {
                           Gate{KindPlatH, 5, 4}, Gate{5, 5, -1}, Gate{5, 5, 14}}) {
         Row(0, g.kind, 320, 300);
         F(0, oys) = -5;
-        ProbeResults pr;
+        RowValues pr;
         pr.contact = 9;
         pr.floorahead = 9;
-        TileProbe(0, g.col, g.row, pr);
+        Probe(0, g.col, g.row, pr);
         EXPECT_EQ(pr.landY1, deflt);
         EXPECT_EQ(pr.landY0, deflt);
         EXPECT_EQ(pr.contact, 0);
@@ -700,8 +725,8 @@ TEST_F(ObjectsTest, CatPaintsItsRow) {
         qvtest::SoundLog().clear();
         Row(0, KindWimbletoe, 320 + c.r, 64 + 256, StateShot);
         ResetRandDraws();
-        ProbeResults pr;
-        TileProbe(0, 5, 4, pr);
+        RowValues pr;
+        Probe(0, 5, 4, pr);
         EXPECT_EQ(grid[GridAt(5, 4)] == CellCatTrail, c.painted) << c.code << " " << c.r;
         if (c.painted) {
             EXPECT_EQ(gridi[GridAt(5, 4)], 26);
@@ -721,21 +746,21 @@ TEST_F(ObjectsTest, CatPaintsItsRow) {
     // Left of column 0's centre line the remainder is negative: it paints.
     grid.fill(0);
     Row(0, KindWimbletoe, -50, 64 + 256, StateShot);
-    CatPaint(0, 0, 4);
+    Paint(0, 0, 4);
     EXPECT_EQ(grid[GridAt(0, 4)], CellCatTrail);
     // Above row 0: nothing. Another kind: nothing.
     grid.fill(0);
-    CatPaint(0, 0, -1);
+    Paint(0, 0, -1);
     Row(0, 5, 320, 64 + 256);
-    CatPaint(0, 5, 4);
+    Paint(0, 5, 4);
     EXPECT_EQ(std::count(grid.begin(), grid.end(), CellCatTrail), 0);
     // Two cats in one cell: one burst.
     grid[GridAt(5, 4)] = CellToken;
     Row(0, KindWimbletoe, 330, 64 + 256, StateShot);
     Row(1, KindWimbletoe, 335, 64 + 256, StateShot);
     ResetRandDraws();
-    CatPaint(0, 5, 4);
-    CatPaint(1, 5, 4);
+    Paint(0, 5, 4);
+    Paint(1, 5, 4);
     EXPECT_EQ(RandDraws(), 58u);  // nine sparks and the sound's rate
 }
 

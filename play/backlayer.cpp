@@ -1,0 +1,3 @@
+#include "play/backlayer.h"
+
+void DrawBackLayer() {}

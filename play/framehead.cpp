@@ -1,0 +1,3 @@
+#include "play/framehead.h"
+
+void FrameStart() {}

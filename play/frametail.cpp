@@ -1,0 +1,4 @@
+#include "play/frametail.h"
+
+void WaveStep() {}
+void FrameTail() {}

@@ -1,0 +1,4 @@
+// The heads-up display.
+#pragma once
+
+void HeadsUp();

@@ -1,0 +1,14 @@
+// The hero's stage of the frame, in its order.
+#pragma once
+
+void HeroStage();
+void ShieldAndHatArcs();  // shield arc, hat-timer arc and icon
+void HatExpiry();         // hat off when its time is out, hero scale, intro and level tune
+void HeroSize();          // growing and shrinking hats
+void HeroAppear();        // stretch and fade at a level's start and end
+void HeroSprite();        // the hero's sprite; records pdx, pdy
+void HeldAbove();         // the held object over the head
+void HatOverlays();       // hat overlays on the hero
+void SpringsAndEating();  // the hero's cell: spring launch, eating test
+void EatStep();           // the eating hat eats the hero's cell
+void CrumbleStep();       // crumbling floors

@@ -1,0 +1,28 @@
+// Games run for real in a test: the framework's fixture (temporary Files/, virtual clock,
+// recorded sound, no window), the tables start-up makes, and a game started on a chosen
+// day through StartGame, stepped frame by frame with PlayFrame.
+#pragma once
+#include <vector>
+
+#include "platform/testhooks.h"
+#include "tests/core/game_fixture.h"
+
+namespace qvtest {
+
+class PlayFixture : public GameFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts a game of the day (the calendar's choice) as the title's start will: play
+    // values as program start leaves them, InGame 1, the game's set-up. Level 1 is built.
+    void StartOn(int year, int month, int day);
+    // Builds the next levels the way a game reaches them, up to `level`.
+    void ReachLevel(int level);
+    // Runs n frames; before each the walk stand-in moves the hero `walk` px.
+    void Frames(int n, float walk = 0.0f);
+    // Draw calls of one frame (walk as for Frames).
+    std::vector<pf::DrawCall> RecordFrame(float walk = 0.0f);
+};
+
+}  // namespace qvtest
