@@ -124,12 +124,16 @@ void PlayFrame() {
 
 bool GameGoesOn() { return endtick <= 160; }
 
+void CloseGame() {
+    // The score record comes with the frame tail's issue.
+    QVRM_Stop();
+}
+
 int PlayGame() {
     StartGame();
     do {
         PlayFrame();
     } while (GameGoesOn());
-    // The score record comes with the frame tail's issue.
-    QVRM_Stop();
+    CloseGame();
     return 0;
 }

@@ -61,3 +61,5 @@ void StartGame();
 void PlayFrame();
 // The loop goes on while this holds.
 bool GameGoesOn();
+// What follows the loop: the music stops.
+void CloseGame();

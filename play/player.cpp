@@ -1,5 +1,8 @@
 #include "play/player.h"
 
+#include "core/display.h"
+#include "play/camera.h"
+
 int pPower = 0;
 std::array<int, 10> TrailB{};
 std::array<int, 100> TrailX{};
@@ -31,5 +34,8 @@ float pushbads = 0.0f;
 int pdx = 0, pdy = 0;
 
 void WalkStandIn(float v) {
-    (void)v;
+    px += v;
+    if (px < aimx + 4) px = aimx + 4;
+    if (px > aimx + static_cast<float>(JScrw) - 4) px = aimx + static_cast<float>(JScrw) - 4;
+    if (px > 63932) px = 63932;
 }

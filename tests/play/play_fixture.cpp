@@ -3,12 +3,14 @@
 #include "core/draw.h"
 #include "core/enginetest.h"
 #include "core/options.h"
+#include "core/settings.h"
 #include "core/random.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"
 #include "level/leveldate.h"
 #include "level/roster.h"
 #include "music/music.h"
+#include "play/driver.h"
 #include "play/game.h"
 #include "play/player.h"
 #include "records/awards.h"
@@ -19,7 +21,13 @@ namespace qvtest {
 
 void PlayFixture::SetUp() {
     GameFixture::SetUp();
+    // The generated songs, so the level tune really starts.
+    std::error_code ec;
+    fs::create_directory_symlink(fs::path(QV_DATA_DIR) / WeekFolder() / "music",
+                                 root_ / "Files" / WeekFolder() / "music", ec);
     EnterWeekFolder();
+    // Sheets the recorder names by handle; no image is loaded, nothing is drawn.
+    for (size_t s = 0; s < sprt.size(); ++s) sprt[s] = SheetHandle(static_cast<int>(s));
     Achieve.fill(0);
     Achieved.fill(0);
     AchName.fill("");
@@ -42,37 +50,42 @@ void PlayFixture::SetUp() {
 
 void PlayFixture::TearDown() {
     QVRM_Stop();
+    sprt.fill(0);
     InGame = 0;
     GameFixture::TearDown();
 }
 
 void PlayFixture::StartOn(int year, int month, int day) {
-    ChooseDay(year, month, day);
     PlayStartValues();
-    InGame = 1;
-    StartGame();
-}
-
-void PlayFixture::ReachLevel(int level) {
-    while (Level < level) {
-        ++Level;
-        GetLevel(ThisDay, Level);
-    }
+    StartDay(year, month, day);
 }
 
 void PlayFixture::Frames(int n, float walk) {
     for (int i = 0; i < n; ++i) {
-        if (walk != 0.0f) WalkStandIn(walk);
+        WalkStandIn(walk);
         PlayFrame();
     }
 }
 
 std::vector<pf::DrawCall> PlayFixture::RecordFrame(float walk) {
+    return Record([&] { Frames(1, walk); });
+}
+
+std::vector<pf::DrawCall> PlayFixture::Record(const std::function<void()>& fn) {
     pf::ClearRecordedDraws();
     pf::RecordDraws(true);
-    Frames(1, walk);
+    fn();
     pf::RecordDraws(false);
-    return pf::RecordedDraws();
+    std::vector<pf::DrawCall> out = pf::RecordedDraws();
+    pf::ClearRecordedDraws();
+    return out;
+}
+
+std::vector<pf::DrawCall> PlayFixture::OfSheet(const std::vector<pf::DrawCall>& calls, int s) {
+    std::vector<pf::DrawCall> out;
+    for (const pf::DrawCall& c : calls)
+        if (c.kind == pf::DrawCall::ImageCall && c.image == SheetHandle(s)) out.push_back(c);
+    return out;
 }
 
 }  // namespace qvtest

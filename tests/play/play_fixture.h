@@ -2,12 +2,16 @@
 // recorded sound, no window), the tables start-up makes, and a game started on a chosen
 // day through StartGame, stepped frame by frame with PlayFrame.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/testhooks.h"
 #include "tests/core/game_fixture.h"
 
 namespace qvtest {
+
+// The handle the fixture gives sheet slot s (what the draw recorder shows).
+constexpr int SheetHandle(int s) { return 7000 + s; }
 
 class PlayFixture : public GameFixture {
 protected:
@@ -17,12 +21,15 @@ protected:
     // Starts a game of the day (the calendar's choice) as the title's start will: play
     // values as program start leaves them, InGame 1, the game's set-up. Level 1 is built.
     void StartOn(int year, int month, int day);
-    // Builds the next levels the way a game reaches them, up to `level`.
-    void ReachLevel(int level);
-    // Runs n frames; before each the walk stand-in moves the hero `walk` px.
+    // Runs n frames; before each the walk stand-in moves the hero `walk` px (and holds him
+    // in the player's bounds, as autoplay does).
     void Frames(int n, float walk = 0.0f);
     // Draw calls of one frame (walk as for Frames).
     std::vector<pf::DrawCall> RecordFrame(float walk = 0.0f);
+    // Draw calls made by fn.
+    static std::vector<pf::DrawCall> Record(const std::function<void()>& fn);
+    // Image calls of sheet slot s.
+    static std::vector<pf::DrawCall> OfSheet(const std::vector<pf::DrawCall>& calls, int s);
 };
 
 }  // namespace qvtest
