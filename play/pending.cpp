@@ -18,9 +18,6 @@ void ContactSection(int, bool) {}
 void ItemTouch(int) {}
 void CreaturePlatformProbe(int) {}
 void ThrownPass(int) {}
-void DrawObject(int) {}
-void UpdateObject(int) {}
-void TileProbe(int) {}
 void BossClearTrail(int) {}
 void FloatyFallCap(int) {}
 void MovementStep(int) {}
