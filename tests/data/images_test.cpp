@@ -206,6 +206,33 @@ TEST(DataImages, FreeStandingFramesStayOffTheirCellBorder) {
     EXPECT_EQ(cut, "") << "frames reaching their cell border (frame, edges)";
 }
 
+// The back layers (frames 50..99 of a world sheet) stay dim, so the creatures and items in
+// front of them read: the light of every frame and of the whole layer, alpha times the
+// brightest channel, averaged over the cell.
+TEST(DataImages, BackLayersStayDim) {
+    for (const char* stem : {"BG01", "BG02", "BG03", "BG04", "BG05", "BG06", "BG07", "BG10"}) {
+        SCOPED_TRACE(stem);
+        const pf::Pixmap pm = Load(DataWeek() + "/" + stem + "Raw.png");
+        double sum = 0, most = 0;
+        int frames = 0;
+        for (int f = 50; f < 100; ++f) {
+            double lit = 0;
+            ForFrame(f, [&](int x, int y) {
+                const uint32_t c = pm.at(x, y);
+                lit += pf::A(c) * std::max({pf::R(c), pf::G(c), pf::B(c)}) / 255.0;
+            });
+            lit /= 64 * 64;
+            if (lit <= 0) continue;
+            most = std::max(most, lit);
+            sum += lit;
+            ++frames;
+        }
+        ASSERT_GT(frames, 0);
+        EXPECT_LE(sum / frames, 40.0);
+        EXPECT_LE(most, 64.0);
+    }
+}
+
 TEST(DataImages, HeroMaskIsABodyStandingOnTheBottomEdge) {
     pf::Pixmap glow = Load(DataWeek() + "/PlatGlow.png");
     int minX = 64, maxX = -1, minY = 64, maxY = -1;

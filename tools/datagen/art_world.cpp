@@ -868,9 +868,21 @@ SheetArt WorldSheet(int world) {
     for (int f = 34; f <= 39; ++f) copy(f, 31 + (f % 2));
     for (int f = 44; f <= 48; ++f) copy(f, 42);
 
-    // Back layer (plain only; its glow frames are never drawn).
+    // Back layer (plain only; its glow frames are never drawn), held dimmer than anything
+    // the player must see in front of it: the busy ones are turned down.
+    float dim = 1;
+    switch (world) {
+        case 2: dim = 0.7f; break;
+        case 3: dim = 0.72f; break;
+        case 4: dim = 0.39f; break;
+        case 7: dim = 0.52f; break;
+        default: break;
+    }
     auto back = [&](int f, DrawFn d) {
-        s.frames[f].draw = std::move(d);
+        s.frames[f].draw = [d = std::move(d), dim](Ctx& c) {
+            c.opacity *= dim;
+            d(c);
+        };
         s.frames[f].glow = Glow::None;
     };
     auto mural = [&](void (*paint)(Ctx&)) {
