@@ -162,6 +162,14 @@ void SDLCALL Callback(void*, Uint8* stream, int len) {
 
 // --- voices (called with gMix held) --------------------------------------------------
 
+// Once nothing sounds, the limiter lets go: the next sound starts at full gain.
+void SettleIfSilent() {
+    for (const Voice& v : gVoice)
+        if (v.active) return;
+    gLimitGain = 1.0f;
+    gLimitHold = 0;
+}
+
 Voice* Find(Channel c) {
     if (c <= 0) return nullptr;
     for (Voice& v : gVoice)
@@ -416,6 +424,7 @@ void FreeSound(Sound s) {
                 v.snd = nullptr;
                 v.active = false;
             }
+        SettleIfSilent();
     }
 }
 
@@ -428,6 +437,7 @@ Channel AllocChannel() {
 void FreeChannel(Channel c) {
     std::lock_guard<std::mutex> lock(gMix);
     if (Voice* v = Find(c)) *v = Voice{};
+    SettleIfSilent();
 }
 
 void CueSound(Sound s, Channel c) {
@@ -457,6 +467,7 @@ void StopChannel(Channel c) {
         v->active = false;
         v->snd = nullptr;
     }
+    SettleIfSilent();
 }
 
 bool ChannelPlaying(Channel c) {
