@@ -596,7 +596,7 @@ TEST_F(ObjectsTest, ProbeRoofTests) {
         Probe(0, 5, 5, pr);
         const bool hit = y == 394.0f;
         EXPECT_EQ(F(0, oys), hit ? 2 : -5) << y;
-        EXPECT_EQ(pr.contact, hit ? 6 : 0) << y;
+        EXPECT_EQ(pr.contact, 0) << y;  // the roof pop takes the hit back
         EXPECT_EQ(F(0, oy), y);
     }
     grid.fill(0);
@@ -609,7 +609,7 @@ TEST_F(ObjectsTest, ProbeRoofTests) {
         const bool hit = m == 50.0f || m == 31.0f || m == 48.0f;
         EXPECT_EQ(F(0, oy), hit ? 460 : 64 + 320 + m) << m;
         EXPECT_EQ(F(0, oys), hit ? 2 : -5) << m;
-        EXPECT_EQ(pr.contact, hit ? 6 : 0) << m;
+        EXPECT_EQ(pr.contact, 0) << m;
     }
     // Not rising, or too high up: no roof tests.
     Row(0, 5, 320, 434);
