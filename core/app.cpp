@@ -34,6 +34,7 @@
 #include "play/player.h"
 #include "records/awards.h"
 #include "records/badges.h"
+#include "records/scorefile.h"
 #include "records/scores.h"
 #include "records/scramble.h"
 
@@ -143,8 +144,9 @@ void StartUpTables() {
     // 13.
     StartGradient();
 
-    // 14. The text lines; the About and end-credits lines are stored here (front end).
+    // 14. The text lines: the About and end-credits lines.
     Create(Credit);
+    FillCredits();
 
     // 15. The music player's tables.
     QVRM_CreateTables();
@@ -195,6 +197,8 @@ void FreshState() {
     DebugMode = 0;
     OptionScreen = 0;
     InGame = 0;
+    ScoreFileBlocked = false;
+    ScoreSaveFailed = false;
 }
 
 }  // namespace
@@ -236,11 +240,20 @@ void StartUp() {
     // 7. (Channel and sfx are created fresh above.)
     // 8. The score file's key for this build; held in memory only.
     GetUniqueKey();
-    // 9.
-    pf::ChangeDir("Files/");
+    // 9. Nothing is read or written before the data folders are known to be there: without
+    // them every later folder change would drift out of the game's folder.
+    const std::string missing = MissingDataFolder();
+    if (missing != "Files/" && !EnterFolder("Files/")) return;
     // 10.
-    OpenLog();
-    Banner();
+    if (missing != "Files/") {
+        OpenLog();
+        Banner();
+    }
+    if (!missing.empty()) {
+        Debug("The data folder " + missing + " is missing.");
+        FailAndEnd(("The game's data folder \"" + missing + "\" is missing. Please reinstall the game.").c_str());
+        return;
+    }
     // 11.
     AuxDrivers = pf::AudioDrivers();
     // 12.
@@ -255,7 +268,7 @@ void StartUp() {
     Debug("Grabbing Previous Scores");
     Debug("");
     // 15.
-    pf::ChangeDir(WeekFolder());
+    if (!EnterFolder(WeekFolder())) return;
     // 16.
     StartDeadline = MMillisecs() + 2500;
     // 17.
@@ -276,9 +289,9 @@ void StartUp() {
     WaitForDeadline();
     if (Ended) return;
     // 22.
-    TitleScroll = -32;
-    TitlePhase = 0;
-    TitleSlide = 0.0f;
+    stripx = -32;
+    stripwave = 0;
+    slidein = 0.0f;
     PlayMusic(theme);
 }
 
