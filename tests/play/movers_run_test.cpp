@@ -10,13 +10,13 @@
 #include "play/game.h"
 #include "play/player.h"
 #include "tests/play/play_fixture.h"
+#include "tests/play/pool_rows.h"
 
 namespace {
 using namespace qvtest;
 
 class MoversRun : public PlayFixture {
 protected:
-    static float& F(int row, int field) { return Obj[row * ObjFields + field]; }
     // A vertical platform as the tile pass makes one, 128 px each way.
     static int PlatV(int column, int row) {
         const int r = TakeObj();

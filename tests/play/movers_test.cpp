@@ -25,9 +25,14 @@
 #include "records/awards.h"
 #include "records/scores.h"
 #include "tests/core/game_fixture.h"
+#include "tests/play/pool_rows.h"
 #include "tests/records/fixture.h"
 
 namespace {
+using qvtest::Cued;
+using qvtest::F;
+using qvtest::Live;
+using qvtest::Row;
 
 class MoversTest : public RecordsTest {
 protected:
@@ -82,22 +87,6 @@ protected:
 
     static constexpr int kNone = 64 + 1160;  // the probe's "no floor" line at cy 64
 
-    static float& F(int row, int field) { return Obj[row * ObjFields + field]; }
-    static void Row(int row, float kind, float x, float y, float state = 0, float move = 0) {
-        for (int k = 0; k < ObjFields; ++k) F(row, k) = 0;
-        F(row, okind) = kind;
-        F(row, ox) = x;
-        F(row, oy) = y;
-        F(row, ostate) = state;
-        F(row, omove) = move;
-        F(row, oalpha) = 1;
-        F(row, ocol) = 26;
-    }
-    static int Live() {
-        int n = 0;
-        for (int r = 0; r < ObjRows; ++r) n += F(r, okind) > 0;
-        return n;
-    }
     // The probe's results the movement step reads.
     static void Lines(int landY1, int landY0, int contact = 0, int ahead = 0, int facing = 1) {
         objrow.landY1 = landY1;
@@ -121,12 +110,6 @@ protected:
         BossClearTrail(fo);
         FloatyFallCap(fo);
         MovementStep(fo);
-    }
-    static std::vector<int> Cued() {
-        std::vector<int> ids;
-        for (const auto& e : qvtest::SoundLog())
-            if (e.kind == qvtest::SoundEvent::Cue) ids.push_back(e.sound - 9000);
-        return ids;
     }
     // Values of one kind of sound event (rate or pan), in order.
     static std::vector<float> Sent(qvtest::SoundEvent::Kind kind) {
