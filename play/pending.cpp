@@ -4,9 +4,8 @@
 #include "play/hats.h"
 #include "play/headsup.h"
 #include "play/hero.h"
-#include "play/movers/dispatch.h"
+#include "play/movers/movers.h"
 #include "play/objdraw.h"
-#include "play/objstep.h"
 #include "play/objupdate.h"
 #include "play/overlay.h"
 #include "play/player.h"
@@ -18,10 +17,6 @@ void ContactSection(int, bool) {}
 void ItemTouch(int) {}
 void CreaturePlatformProbe(int) {}
 void ThrownPass(int) {}
-void BossClearTrail(int) {}
-void FloatyFallCap(int) {}
-void MovementStep(int) {}
-void ObjectPassEnd() {}
 void PlayerStep() {}
 void ShieldAndHatArcs() {}
 void HeroSize() {}
@@ -34,3 +29,18 @@ void CrumbleStep() {}
 void Overlay() {}
 void HeadsUp() {}
 void Endings() {}
+void movers::GiftLeap(int) {}
+void movers::Pace(int) {}
+void movers::Surge(int) {}
+void movers::Step(int) {}
+void movers::Burrow(int) {}
+void movers::BossLob(int) {}
+void movers::Lob(int) {}
+void movers::BossShoot(int) {}
+void movers::ChaseHop(int) {}
+void movers::BossToss(int) {}
+void movers::HopWalk(int) {}
+void movers::BossDrop(int) {}
+void movers::Hover(int) {}
+void movers::Dash(int) {}
+void movers::Return(int) {}

@@ -31,6 +31,7 @@ float pfall = 0.0f;
 float pjs = 0.0f;
 int pjkey = 0;
 int pshield = 0;
+int pLostLife = 0;
 float pushbads = 0.0f;
 int pdx = 0, pdy = 0;
 

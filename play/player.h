@@ -38,6 +38,8 @@ extern float pfall;    // fall speed
 extern float pjs;      // x speed at the last take-off
 extern int pjkey;      // jump latch
 extern int pshield;    // invulnerability frames left
+// The lives pop-up: 1 shows "-1", -1 shows "+1"; 0 none. Program start 0, never reset.
+extern int pLostLife;
 // Strength of the Varu hat's push wave: 20 at a landing under hat 19, then down 1 a frame
 // to 0. Program start 0, never reset.
 extern float pushbads;
