@@ -10,6 +10,7 @@
 #include "play/objupdate.h"
 #include "play/overlay.h"
 #include "play/player.h"
+#include "play/player_step.h"
 #include "play/probe.h"
 #include "play/thrown.h"
 #include "play/touch.h"
@@ -22,7 +23,6 @@ void BossClearTrail(int) {}
 void FloatyFallCap(int) {}
 void MovementStep(int) {}
 void ObjectPassEnd() {}
-void PlayerStep() {}
 void ShieldAndHatArcs() {}
 void HeroSize() {}
 void HeroAppear() {}
@@ -34,3 +34,18 @@ void CrumbleStep() {}
 void Overlay() {}
 void HeadsUp() {}
 void Endings() {}
+void BubbleFlight() {}
+void JumpRise() {}
+void BoostCountdown() {}
+void Gravity() {}
+void PlayerCell() {}
+void FloorSetUp() {}
+void TileTests() {}
+void WallCrush() {}
+void ThrowStep() {}
+void PlatformCarry() {}
+void Landing() {}
+void HopPushRequest() {}
+void GroundJump() {}
+void AirJumpAndLimits() {}
+void MovePlayer() {}
