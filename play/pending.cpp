@@ -9,6 +9,7 @@
 #include "play/objupdate.h"
 #include "play/overlay.h"
 #include "play/player.h"
+#include "play/player_step.h"
 #include "play/probe.h"
 #include "play/thrown.h"
 #include "play/touch.h"
@@ -17,7 +18,6 @@ void ContactSection(int, bool) {}
 void ItemTouch(int) {}
 void CreaturePlatformProbe(int) {}
 void ThrownPass(int) {}
-void PlayerStep() {}
 void ShieldAndHatArcs() {}
 void HeroSize() {}
 void HeroAppear() {}
@@ -44,3 +44,18 @@ void movers::BossDrop(int) {}
 void movers::Hover(int) {}
 void movers::Dash(int) {}
 void movers::Return(int) {}
+void BubbleFlight() {}
+void JumpRise() {}
+void BoostCountdown() {}
+void Gravity() {}
+void PlayerCell() {}
+void FloorSetUp() {}
+void TileTests() {}
+void WallCrush() {}
+void ThrowStep() {}
+void PlatformCarry() {}
+void Landing() {}
+void HopPushRequest() {}
+void GroundJump() {}
+void AirJumpAndLimits() {}
+void MovePlayer() {}

@@ -25,6 +25,7 @@ float pxs = 0.0f;
 float panim = 0.0f;
 int pd = 1;
 float pmax = 12.0f;
+int SpeedMode = 1;
 float pjump = 0.0f;
 int pfloor = 1;
 float pfall = 0.0f;

@@ -32,6 +32,7 @@ extern float pxs;      // x speed
 extern float panim;    // walk phase
 extern int pd;         // facing: 1 right, -1 left
 extern float pmax;     // top speed now
+extern int SpeedMode;  // run mode of this frame, copied from Options[OptRun]
 extern float pjump;    // jump phase, 0 when not jumping
 extern int pfloor;     // standing counter
 extern float pfall;    // fall speed
