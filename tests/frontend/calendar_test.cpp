@@ -86,6 +86,16 @@ protected:
     }
     void TearDown() override {
         ReleaseAll();
+        // Back to a fresh program's values for the suites after this one.
+        optin = -300;
+        slidein = 0;
+        panelw = 0;
+        callatch = tablatch = dayLocked = 0;
+        startHeld = startLatch = 0;
+        k1down = 0;
+        InGame = 0;
+        restarttheme = 0;
+        CalPoint.fill(0);
         TitleGame = PlayGame;
         sfx[SfxSelect] = 0;
         sfx[SfxCursor] = 0;
