@@ -5,7 +5,6 @@
 #include "frontend/credits.h"
 #include "frontend/graph.h"
 #include "frontend/titlestart.h"
-#include "records/recount.h"
 
 int Graph(int, int, int, int, int, int, int) { return 0; }
 void HintsAndStart() {}
@@ -13,4 +12,3 @@ void ThemeRestart() {}
 void Calendar() {}
 void CursorKeys() {}
 void AwardsTab() {}
-void RecountHistory() { GetMonth = 0; }
