@@ -2,8 +2,6 @@
 // deletes its line here.
 #include "frontend/awardstab.h"
 #include "frontend/graph.h"
-#include "records/recount.h"
 
 int Graph(int, int, int, int, int, int, int) { return 0; }
 void AwardsTab() {}
-void RecountHistory() { GetMonth = 0; }
