@@ -34,6 +34,7 @@
 #include "play/player.h"
 #include "records/awards.h"
 #include "records/badges.h"
+#include "records/scorefile.h"
 #include "records/scores.h"
 #include "records/scramble.h"
 
@@ -195,6 +196,8 @@ void FreshState() {
     DebugMode = 0;
     OptionScreen = 0;
     InGame = 0;
+    ScoreFileBlocked = false;
+    ScoreSaveFailed = false;
 }
 
 }  // namespace
@@ -236,11 +239,20 @@ void StartUp() {
     // 7. (Channel and sfx are created fresh above.)
     // 8. The score file's key for this build; held in memory only.
     GetUniqueKey();
-    // 9.
-    pf::ChangeDir("Files/");
+    // 9. Nothing is read or written before the data folders are known to be there: without
+    // them every later folder change would drift out of the game's folder.
+    const std::string missing = MissingDataFolder();
+    if (missing != "Files/" && !EnterFolder("Files/")) return;
     // 10.
-    OpenLog();
-    Banner();
+    if (missing != "Files/") {
+        OpenLog();
+        Banner();
+    }
+    if (!missing.empty()) {
+        Debug("The data folder " + missing + " is missing.");
+        FailAndEnd(("The game's data folder \"" + missing + "\" is missing. Please reinstall the game.").c_str());
+        return;
+    }
     // 11.
     AuxDrivers = pf::AudioDrivers();
     // 12.
@@ -255,7 +267,7 @@ void StartUp() {
     Debug("Grabbing Previous Scores");
     Debug("");
     // 15.
-    pf::ChangeDir(WeekFolder());
+    if (!EnterFolder(WeekFolder())) return;
     // 16.
     StartDeadline = MMillisecs() + 2500;
     // 17.

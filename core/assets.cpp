@@ -37,6 +37,7 @@ constexpr int kSmooth = pf::ImgMasked | pf::ImgFiltered;
 void Load(pf::Image& slot, const std::string& file, int cellW = 0, int cellH = 0,
           int frames = 1, int flags = kSmooth) {
     const pf::Image img = pf::LoadImage(file, cellW, cellH, 0, frames, flags);
+    if (img == 0) LogLoadFailure(file);
     pf::FreeImage(slot);
     slot = img;
 }
@@ -49,7 +50,9 @@ void LoadSheet(int s, const std::string& plain, const std::string& glow) {
 // Sounds are loaded once and kept across display-mode changes: the mixer does not depend
 // on the display, and freeing a sound would cut off the title music or an effect playing.
 void KeepOrLoad(pf::Sound& slot, const std::string& file) {
-    if (slot == 0) slot = pf::LoadSound(file);
+    if (slot != 0) return;
+    slot = pf::LoadSound(file);
+    if (slot == 0) LogLoadFailure(file);
 }
 
 void FirstOpening() {
@@ -77,8 +80,7 @@ int LoadCommon() {
     Debug("");
     Debug("Switching to Default Folder");
     Debug("");
-    pf::ChangeDir("../");
-    pf::ChangeDir("Common/");
+    if (!EnterFolder("../") || !EnterFolder("Common/")) return 0;
 
     Debug("\tDefault Fonts");
     LoadFonts();
@@ -95,8 +97,7 @@ int LoadCommon() {
 
     Debug("");
     Debug("Switching to Game Folder");
-    pf::ChangeDir("../");
-    pf::ChangeDir(WeekFolder());
+    if (!EnterFolder("../") || !EnterFolder(WeekFolder())) return 0;
 
     Load(BadgeIcons, "badges.png", 64, 64, 16);
 

@@ -1,6 +1,9 @@
 #include "core/fonts.h"
 
+#include <algorithm>
+
 #include "core/display.h"
+#include "core/log.h"
 
 std::array<pf::Font, 20> Font{};
 std::array<pf::Font, 100> Fontb{};
@@ -52,11 +55,16 @@ std::vector<FontLoad> FontPlan(int width) {
 
 void LoadFonts() {
     MainFont = MyScrw > 800 ? "November" : "SVBasicManual";
+    std::vector<std::string> missed;  // each file named once in the log
     for (const FontLoad& l : FontPlan(MyScrw)) {
         pf::Font& slot = l.byFamily ? Fontb[static_cast<size_t>(l.index)]
                                     : Font[static_cast<size_t>(l.index)];
         // Load before letting go of the old one: the same file at the same size is shared.
         const pf::Font loaded = pf::LoadFont(l.file, l.size);
+        if (loaded == 0 && std::find(missed.begin(), missed.end(), l.file) == missed.end()) {
+            missed.push_back(l.file);
+            LogLoadFailure(l.file);
+        }
         pf::FreeFont(slot);
         slot = loaded;
     }

@@ -1,5 +1,6 @@
 #include "core/log.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "platform/files.h"
@@ -18,11 +19,29 @@ bool OpenLog() {
 }
 
 void Debug(const std::string& text) {
-    if (DebugFile) DebugFile->WriteLine(text);
+    // Each line goes through at once: the log is most wanted after a crash or a kill.
+    if (!DebugFile) return;
+    DebugFile->WriteLine(text);
+    DebugFile->Flush();
 }
 
 void CloseLog() {
     if (!DebugFile) return;
     DebugFile->Close();
     DebugFile.reset();
+}
+
+void LogLoadFailure(const std::string& file) {
+    std::string why;
+    if (pf::IsFolder(file)) {
+        why = "a folder stands in its place";
+    } else if (!pf::IsFile(file)) {
+        why = "not found";
+    } else if (FILE* f = std::fopen(file.c_str(), "rb")) {
+        std::fclose(f);
+        why = pf::LoadProblem().empty() ? "not a file the game can use" : pf::LoadProblem();
+    } else {
+        why = "cannot be read";
+    }
+    Debug("\tCould not load " + file + " : " + why);
 }

@@ -111,9 +111,10 @@ void LeftColumn(const Arrows& arrows) {
 }
 
 // Apply hands the display settings to ChangeRes, which reopens the display and reloads
-// every asset, the score file included; that is only offered outside a game.
+// every asset, the score file included. It stands in a game too: ChangeRes saves the scores
+// before it reads them back and keeps memory when that save failed, and leaves the game's
+// own state alone.
 void ApplyButton() {
-    if (InGame != 0) return;
     SetSize(1);
     SetCol(0, 120, 0, 0.5f);
     const int w = pf::TextWidth("Apply") + 4;

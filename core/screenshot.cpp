@@ -61,7 +61,7 @@ pf::Pixmap ScreenPicture(const pf::Pixmap& back, int w, int h) {
 int SaveScreenshot() {
     Debug("");
     Debug("\tScreenshot");
-    pf::ChangeDir("..");
+    if (!EnterFolder("../")) return 0;
     Debug("\tGrabbing Screenshot");
     const pf::Pixmap back = pf::GrabPixmap(0, 0, JScrw, JScrh);
     ResetDraw();
@@ -84,7 +84,7 @@ int SaveScreenshot() {
     const bool saved = pf::SavePNG(shot, name);
     Debug(std::string("\tSaved Screenshot ") + (saved ? "1" : "0"));
     Debug("");
-    pf::ChangeDir(WeekFolder());
+    if (!EnterFolder(WeekFolder())) return 0;
     AddComment(saved ? "Saved Screenshot" : "Could not save Screenshot", 1);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "build_settings.h"
 #include "core/controls.h"
 #include "core/log.h"
+#include "core/shutdown.h"
 #include "core/text.h"
 #include "platform/audio.h"
 #include "platform/files.h"
@@ -28,6 +29,19 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
 }  // namespace
 
 std::string WeekFolder() { return Digits(build::GameWeek, 3) + "/"; }
+
+bool EnterFolder(const std::string& path) {
+    if (pf::ChangeDir(path)) return true;
+    Debug("Could not enter the folder " + path + " from " + pf::CurrentDir());
+    FailAndEnd(("The game's data folder \"" + path + "\" is missing. Please reinstall the game.").c_str());
+    return false;
+}
+
+std::string MissingDataFolder() {
+    for (const std::string& f : {std::string("Files/"), std::string("Files/Common/"), "Files/" + WeekFolder()})
+        if (!pf::IsFolder(f)) return f;
+    return "";
+}
 
 void SetDefaultOptions() {
     Options.fill(0);
@@ -176,11 +190,12 @@ std::vector<std::string> SetupLines() {
 }
 
 void SaveIni() {
-    pf::ChangeDir("../");
-    pf::TextFile f;
-    if (f.OpenWrite(kSetupFile)) {
-        for (const std::string& line : SetupLines()) f.WriteLine(line);
-        f.Close();
+    if (pf::ChangeDir("../")) {
+        pf::TextFile f;
+        if (f.OpenWrite(kSetupFile)) {
+            for (const std::string& line : SetupLines()) f.WriteLine(line);
+            f.Close();
+        }
     }
-    pf::ChangeDir(WeekFolder());
+    EnterFolder(WeekFolder());
 }

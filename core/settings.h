@@ -28,6 +28,14 @@ extern std::vector<std::string> AuxDrivers;
 // "051/": the week folder's name inside "Files/", the last three digits of the week.
 std::string WeekFolder();
 
+// Changes the working folder among the game's own ("../", "Common/", the week folder).
+// When that fails the data folders have gone: the failure is logged and the program ends
+// with status 1, so nothing is ever read or written outside them. False then.
+bool EnterFolder(const std::string& path);
+// The first of "Files/", "Files/Common/" and "Files/<week>/" that is not a folder, seen
+// from the program's folder; "" when all are there.
+std::string MissingDataFolder();
+
 // Defaults of every option and binding (all other entries 0).
 void SetDefaultOptions();
 // Reads "Setup.ini" from the current folder ("Files/") when it exists. Returns true when

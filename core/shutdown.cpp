@@ -6,6 +6,7 @@
 #include "core/display.h"
 #include "core/log.h"
 #include "core/settings.h"
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "records/scorefile.h"
@@ -22,7 +23,10 @@ void Finish() {
     if (Ended) return;
     pf::ShowPointer(true);
     SaveIni();
+    if (Ended) return;  // the week folder has gone: nothing more is written
     SaveScores();
+    // The device's callback mixes the loaded sounds: it stops before anything is freed.
+    pf::CloseAudio();
     Debug("Closing Up");
     Debug("");
     Debug("Bye!");
@@ -41,6 +45,8 @@ void FailAndEnd(const char* message) {
     if (Ended) return;
     Debug(message);
     std::fprintf(stderr, "Quillop Vizezuzozi: %s\n", message);
+    pf::CloseAudio();
+    pf::ShowMessage("Quillop Vizezuzozi", message);
     pf::CloseDisplay();
     CloseLog();
     Ended = true;

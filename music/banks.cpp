@@ -1,6 +1,7 @@
 // Sample banks, stopping and stereo width.
 #include <string>
 
+#include "core/log.h"
 #include "core/sound.h"
 #include "music/backend.h"
 #include "music/internal.h"
@@ -9,6 +10,7 @@
 
 void QVRM_LoadSlot(int slot, const std::string& path) {
     const pf::Sound s = QVRM_Audio.LoadSound(path);
+    if (s == 0) LogLoadFailure(path);
     const pf::Sound old = QVRM_inst[slot];
     QVRM_inst[slot] = s;
     if (old != 0 && old != s) QVRM_Audio.FreeSound(old);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/log.h"
 #include "core/random.h"
 #include "music/internal.h"
 #include "music/music.h"
@@ -45,6 +46,7 @@ void QVRM_NewSong(const std::string& name, int seed, int tempo) {
 
     // Without a song file the old song would play on with no lines; stop it instead.
     if (!QVRM_ReadSong(name)) {
+        LogLoadFailure("music/" + name + ".ini");
         QVRM_Stop();
         return;
     }

@@ -7,6 +7,8 @@ Thttp::~Thttp() { Close(); }
 
 int Thttp::Open(const std::string& hostName, int closeFlag) {
     sock = std::make_unique<pf::TcpStream>();
+    // The whole request, from the name lookup to the last byte read, has one deadline.
+    sock->SetDeadline(RequestTimeoutMs);
     const std::string ip = pf::LookupIPv4(hostName);
     if (ip.empty()) return 0;
     if (!sock->Connect(ip, Port, ConnectTimeoutMs)) return 0;

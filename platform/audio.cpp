@@ -10,6 +10,7 @@
 // The voice table is shared with the device callback under one mutex; the callback holds
 // it only while it mixes one buffer and never allocates.
 #include "platform/audio.h"
+#include "platform/files.h"
 
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
@@ -157,13 +158,46 @@ Sound Store(std::unique_ptr<SoundData> d) {
     return static_cast<Sound>(gSounds.size());
 }
 
+uint32_t Le32(const unsigned char* p) {
+    return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+}
+
+// SDL's reader allocates what a format or data chunk claims before reading it: a chunk
+// claiming more than the file holds is refused here first.
+bool WavChunksFit(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    bool fit = size >= 12;
+    for (long at = 12; fit && at + 8 <= size;) {
+        unsigned char head[8];
+        if (std::fseek(f, at, SEEK_SET) != 0 || std::fread(head, 1, 8, f) != 8) break;
+        const uint32_t len = Le32(head + 4);
+        const bool needed = std::memcmp(head, "fmt ", 4) == 0 || std::memcmp(head, "data", 4) == 0;
+        if (static_cast<unsigned long long>(len) > static_cast<unsigned long long>(size - at - 8)) {
+            if (needed) fit = false;
+            break;
+        }
+        if (std::memcmp(head, "data", 4) == 0) break;
+        at += 8 + static_cast<long>(len) + static_cast<long>(len & 1);
+    }
+    std::fclose(f);
+    if (!fit) SetLoadProblem("sound data claims more than the file holds");
+    return fit;
+}
+
 std::unique_ptr<SoundData> LoadWav(const std::string& path) {
+    if (!WavChunksFit(path)) return nullptr;
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return nullptr;
     SDL_AudioSpec wav{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) return nullptr;
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) {
+        SetLoadProblem(std::string("not a readable WAV sound (") + SDL_GetError() + ")");
+        return nullptr;
+    }
     std::unique_ptr<SoundData> d;
     const int outCh = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
@@ -196,7 +230,15 @@ int16_t ToS16(float x) {
 
 std::unique_ptr<SoundData> LoadOgg(const std::string& path) {
     OggVorbis_File vf;
-    if (ov_fopen(path.c_str(), &vf) != 0) return nullptr;
+    if (ov_fopen(path.c_str(), &vf) != 0) {
+        SetLoadProblem("not a readable Ogg Vorbis sound");
+        return nullptr;
+    }
+    long fileSize = 0;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        if (std::fseek(f, 0, SEEK_END) == 0) fileSize = std::ftell(f);
+        std::fclose(f);
+    }
     std::unique_ptr<SoundData> d;
     const vorbis_info* info = ov_info(&vf, -1);
     if (info && info->channels > 0 && info->rate > 0 && info->rate <= 384000) {
@@ -204,7 +246,10 @@ std::unique_ptr<SoundData> LoadOgg(const std::string& path) {
         d->channels = info->channels >= 2 ? 2 : 1;
         d->rate = static_cast<int>(info->rate);
         const ogg_int64_t total = ov_pcm_total(&vf, -1);
-        if (total > 0 && total <= kMaxFrames) d->pcm.reserve(static_cast<size_t>(total) * d->channels);
+        // The length comes from the last page's header: room is made for no more than the
+        // file could plausibly hold, and the rest grows as it decodes.
+        const int64_t plausible = std::min<int64_t>(kMaxFrames, int64_t{fileSize} * 64);
+        if (total > 0) d->pcm.reserve(static_cast<size_t>(std::min<int64_t>(total, plausible)) * d->channels);
         int section = 0;
         for (;;) {
             float** pcm = nullptr;
@@ -338,16 +383,22 @@ bool SetAudioDriver(const std::string& name) {
 }
 
 void CloseAudio() { QuitDriver(); }
+bool AudioDeviceOpen() { return gDevice != 0; }
 
 Sound LoadSound(const std::string& path) {
+    SetLoadProblem("");
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return 0;
     char magic[4] = {};
     const size_t got = std::fread(magic, 1, 4, f);
     std::fclose(f);
-    if (got != 4) return 0;
+    if (got != 4) {
+        SetLoadProblem("too short to be a sound");
+        return 0;
+    }
     if (std::memcmp(magic, "RIFF", 4) == 0) return Store(LoadWav(path));
     if (std::memcmp(magic, "OggS", 4) == 0) return Store(LoadOgg(path));
+    SetLoadProblem("neither a WAV nor an Ogg Vorbis sound");
     return 0;
 }
 

@@ -11,7 +11,9 @@ std::vector<std::string> AudioDrivers();
 bool AudioDriverExists(const std::string& name);
 // Opens the device on that driver ("" = default). False when it cannot.
 bool SetAudioDriver(const std::string& name);
+// Stops the device (its callback no longer runs once this returns) and lets the driver go.
 void CloseAudio();
+bool AudioDeviceOpen();
 
 using Sound = int;  // 0 = empty
 Sound LoadSound(const std::string& path);  // WAV or Ogg Vorbis, by content

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,13 @@ bool CopyFile(const std::string& from, const std::string& to) {
     return ok;
 }
 bool ChangeDir(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+bool SyncFolder(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
 std::string CurrentDir() {
     char buf[PATH_MAX];
     return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
@@ -56,6 +64,12 @@ std::string ProgramDir() {
     const size_t slash = p.rfind('/');
     return slash == std::string::npos ? CurrentDir() : p.substr(0, slash);
 }
+
+namespace {
+std::string gLoadProblem;
+}
+const std::string& LoadProblem() { return gLoadProblem; }
+void SetLoadProblem(const std::string& why) { gLoadProblem = why; }
 
 TextFile::~TextFile() { Close(); }
 
@@ -85,6 +99,21 @@ std::string TextFile::ReadLine() {
     return line;
 }
 
+std::string TextFile::ReadLineNoNul(bool& nul) {
+    std::string line;
+    nul = false;
+    if (!f_) return line;
+    for (;;) {
+        const int c = std::fgetc(f_);
+        if (c == EOF || c == '\n') break;
+        if (c == 0)
+            nul = true;
+        else if (c != '\r')
+            line.push_back(static_cast<char>(c));
+    }
+    return line;
+}
+
 bool TextFile::Eof() {
     if (!f_) return true;
     const int c = std::fgetc(f_);
@@ -97,6 +126,18 @@ bool TextFile::WriteLine(const std::string& s) {
     if (!f_) return ok_ = false;
     if (std::fwrite(s.data(), 1, s.size(), f_) != s.size() || std::fwrite("\r\n", 1, 2, f_) != 2)
         ok_ = false;
+    return ok_;
+}
+
+bool TextFile::Flush() {
+    if (!f_) return ok_ = false;
+    if (std::fflush(f_) != 0) ok_ = false;
+    return ok_;
+}
+
+bool TextFile::Sync() {
+    if (!Flush()) return false;
+    if (::fsync(::fileno(f_)) != 0) ok_ = false;
     return ok_;
 }
 

@@ -15,9 +15,16 @@ bool RenameFile(const std::string& from, const std::string& to);
 // Byte-for-byte copy; the target is replaced. False when reading or writing failed.
 bool CopyFile(const std::string& from, const std::string& to);
 bool ChangeDir(const std::string& path);
+// Waits until the folder's entries (a rename into it) are on the disk.
+bool SyncFolder(const std::string& path);
 std::string CurrentDir();
 // The folder that holds the running program.
 std::string ProgramDir();
+
+// Why the last image, sound or font load failed, in a few words ("" when it gave none).
+// Loaders clear it when they start and set it when they refuse a file.
+const std::string& LoadProblem();
+void SetLoadProblem(const std::string& why);
 
 // A text stream over a file. Every failure is remembered in ok().
 class TextFile {
@@ -31,8 +38,16 @@ public:
     bool OpenWrite(const std::string& path);
     bool IsOpen() const { return f_ != nullptr; }
     std::string ReadLine();
+    // A line that ends at LF or at the end of the file only (CR dropped); `nul` tells
+    // whether it held a NUL byte, which is left out of the text. For files where a NUL
+    // can only mean damage.
+    std::string ReadLineNoNul(bool& nul);
     bool Eof();
     bool WriteLine(const std::string& s);
+    // Hands what was written to the system (a crash or a kill no longer loses it).
+    bool Flush();
+    // Flushes and waits until the file's contents are on the disk.
+    bool Sync();
     bool Close();  // false when a write or the close failed
     bool ok() const { return ok_; }
 

@@ -19,10 +19,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
 #include "platform/testhooks.h"
@@ -377,6 +379,13 @@ void ShowPointer(bool show) {
     if (gWin) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void ShowMessage(const std::string& title, const std::string& text) {
+    const char* video = std::getenv("SDL_VIDEODRIVER");
+    if (video && (std::strcmp(video, "dummy") == 0 || std::strcmp(video, "offscreen") == 0)) return;
+    if (gWin) SDL_ShowCursor(SDL_ENABLE);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void SetVirtualResolution(int w, int h) {
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return;
     gVirtW = w;
@@ -585,7 +594,10 @@ Image LoadImage(const std::string& path, int cellW, int cellH, int first, int co
     }
     if (first < 0 || count < 1) return 0;
     const int cols = pm.w / cellW, rows = pm.h / cellH;
-    if (static_cast<long long>(cols) * rows < static_cast<long long>(first) + count) return 0;
+    if (static_cast<long long>(cols) * rows < static_cast<long long>(first) + count) {
+        SetLoadProblem("holds fewer cells than asked");
+        return 0;
+    }
     for (int i = first; i < first + count; ++i)
         origins.push_back({(i % cols) * cellW, (i / cols) * cellH});
     return BuildImage(pm.px.data(), pm.w, origins, cellW, cellH, flags);

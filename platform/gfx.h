@@ -38,6 +38,9 @@ int DisplayWidth();   // the real mode
 int DisplayHeight();
 void SetTitle(const std::string& title);
 void ShowPointer(bool show);
+// A plain message box for a failure the player must see. Headless runs (the dummy and
+// offscreen video drivers) skip it: nobody is there to close it.
+void ShowMessage(const std::string& title, const std::string& text);
 
 // The virtual resolution every drawing position is given in (until set: the display
 // size). Changing it starts a new, black back buffer.

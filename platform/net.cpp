@@ -29,6 +29,18 @@ std::string LookupIPv4(const std::string& host) {
 
 TcpStream::~TcpStream() { Close(); }
 
+void TcpStream::SetDeadline(int msFromNow) {
+    hasDeadline_ = true;
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(msFromNow);
+}
+
+int TcpStream::WaitMs() const {
+    if (!hasDeadline_) return readTimeoutMs_;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return 0;
+    return left < readTimeoutMs_ ? static_cast<int>(left) : readTimeoutMs_;
+}
+
 bool TcpStream::Connect(const std::string& ipv4, int port, int timeoutMs) {
     Close();
     eof_ = false;
@@ -65,7 +77,8 @@ bool TcpStream::Write(const std::string& bytes) {
     size_t sent = 0;
     while (sent < bytes.size()) {
         pollfd p{fd_, POLLOUT, 0};
-        if (::poll(&p, 1, readTimeoutMs_) != 1) return false;
+        const int wait = WaitMs();
+        if (wait <= 0 || ::poll(&p, 1, wait) != 1) return false;
         const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
         if (n <= 0) return false;
@@ -79,7 +92,8 @@ bool TcpStream::Write(const std::string& bytes) {
 bool TcpStream::Fill() {
     if (fd_ < 0 || eof_) return false;
     pollfd p{fd_, POLLIN, 0};
-    const int r = ::poll(&p, 1, readTimeoutMs_);
+    const int wait = WaitMs();
+    const int r = wait <= 0 ? 0 : ::poll(&p, 1, wait);
     if (r == 0) {
         ok_ = false;
         eof_ = true;

@@ -1,6 +1,7 @@
 // IPv4 name lookup, TCP connect with a time limit, and a line stream with read time limits
 // and a size cap. Used by the online score client only.
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -29,12 +30,20 @@ public:
     bool Eof();
     bool ok() const { return ok_; }
     void SetReadTimeout(int ms) { readTimeoutMs_ = ms; }
+    // One limit for everything still to come: no write or read waits past this many
+    // milliseconds from now, however the peer paces its bytes.
+    void SetDeadline(int msFromNow);
     void SetCap(size_t bytes) { cap_ = bytes; }
     void Close();
 
 private:
     bool Fill();
+    // The wait a poll may take: the read time limit, cut to what is left before the
+    // deadline (0 once it has passed).
+    int WaitMs() const;
     int fd_ = -1;
+    bool hasDeadline_ = false;
+    std::chrono::steady_clock::time_point deadline_{};
     bool eof_ = false, ok_ = true;
     int readTimeoutMs_ = 5000;
     size_t cap_ = 1 << 20, total_ = 0;

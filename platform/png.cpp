@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
+#include "platform/files.h"
 #include "platform/gfx.h"
 
 namespace pf {
@@ -38,23 +40,53 @@ bool SavePNG(const Pixmap& pm, const std::string& path) {
     return ok;
 }
 
+namespace {
+// Far above any picture the game uses; a header claiming more is refused before anything
+// is allocated.
+constexpr png_uint_32 kMaxSide = 8192;
+// Deflate packs at most about 1032 bytes into one: a file cannot hold more raw rows than
+// this many times its size, whatever its header claims.
+constexpr unsigned long long kMaxInflate = 1100;
+
+void PngError(png_structp png, png_const_charp msg) {
+    SetLoadProblem(std::string("not a readable PNG image (") + (msg ? msg : "?") + ")");
+    png_longjmp(png, 1);
+}
+void PngWarning(png_structp, png_const_charp) {}
+}  // namespace
+
 bool LoadPNG(const std::string& path, Pixmap& out) {
+    SetLoadProblem("");
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    long fileSize = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) fileSize = std::ftell(f);
+    std::rewind(f);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_read_struct(&png, &info, nullptr);
         std::fclose(f);
         return false;
     }
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_chunk_malloc_max(png, 8u << 20);
     Pixmap pm;
     bool ok = true;
     if (setjmp(png_jmpbuf(png))) {
         ok = false;
+        if (LoadProblem().empty()) SetLoadProblem("not a readable PNG image");
     } else {
         png_init_io(png, f);
         png_read_info(png, info);
+        const unsigned long long rawBytes = static_cast<unsigned long long>(png_get_image_height(png, info)) *
+                                            (png_get_rowbytes(png, info) + 1);
+        if (fileSize < 0 || rawBytes > static_cast<unsigned long long>(fileSize) * kMaxInflate + 65536) {
+            png_destroy_read_struct(&png, &info, nullptr);
+            std::fclose(f);
+            SetLoadProblem("image header claims more pixels than the file can hold");
+            return false;
+        }
         png_set_expand(png);
         png_set_strip_16(png);
         png_set_gray_to_rgb(png);
@@ -63,9 +95,10 @@ bool LoadPNG(const std::string& path, Pixmap& out) {
         png_read_update_info(png, info);
         pm.w = static_cast<int>(png_get_image_width(png, info));
         pm.h = static_cast<int>(png_get_image_height(png, info));
-        if (pm.w <= 0 || pm.h <= 0 || pm.w > 16384 || pm.h > 16384 ||
+        if (pm.w <= 0 || pm.h <= 0 || pm.w > static_cast<int>(kMaxSide) || pm.h > static_cast<int>(kMaxSide) ||
             png_get_rowbytes(png, info) != static_cast<size_t>(pm.w) * 4) {
             ok = false;
+            SetLoadProblem("image size refused");
         } else {
             pm.px.assign(static_cast<size_t>(pm.w) * pm.h, 0);
             std::unique_ptr<png_bytep[]> rows(new png_bytep[pm.h]);

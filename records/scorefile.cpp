@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build_settings.h"
@@ -14,6 +15,8 @@
 #include "records/scramble.h"
 
 std::string MyName = "Player";
+bool ScoreFileBlocked = false;
+bool ScoreSaveFailed = false;
 
 namespace {
 constexpr int FlagWords = 27;  // Achieve words 0..26 are stored
@@ -115,32 +118,61 @@ void SetAccount(const std::string& name, const std::string& pass) {
 
 bool SaveScores() {
     const std::vector<std::string> lines = FileLines();
+    const char* target = ScoreFileBlocked ? ScoreFileAside : ScoreFileName;
     bool ok = false;
     {
         pf::TextFile f;
         if (f.OpenWrite(ScoreFileTemp)) {
             for (const std::string& line : lines)
                 if (!f.WriteLine(line)) break;
-            ok = f.Close();
+            ok = f.Sync();
+            ok = f.Close() && ok;
         }
     }
-    if (ok) ok = pf::RenameFile(ScoreFileTemp, ScoreFileName);
+    if (ok) ok = pf::RenameFile(ScoreFileTemp, target);
+    if (ok) pf::SyncFolder(".");
     if (!ok) {
         pf::DeleteFile(ScoreFileTemp);
         Debug("Could not save the score file; the previous one is kept.");
+    } else if (ScoreFileBlocked) {
+        Debug("Scores saved as nuscores.new; nuscores.dat could not be read and is kept.");
     }
+    ScoreSaveFailed = !ok;
     return ok;
 }
 
 int LoadScores() {
-    if (!pf::IsFile(ScoreFileName)) return 0;
+    if (ScoreSaveFailed) {
+        Debug("The last score save failed; the scores held in memory are kept.");
+        return 0;
+    }
+    if (ScoreFileBlocked) return 0;
+    const bool present = pf::IsFile(ScoreFileName) || pf::IsFolder(ScoreFileName);
+    if (!present) return 0;
     pf::TextFile f;
-    if (!f.OpenRead(ScoreFileName)) return 0;
+    if (!pf::IsFile(ScoreFileName) || !f.OpenRead(ScoreFileName)) {
+        // Saving over it would lose whatever it holds: it stays, and saves go beside it.
+        ScoreFileBlocked = true;
+        Debug("Score file nuscores.dat could not be read; it is kept, and scores are saved as nuscores.new.");
+        return 0;
+    }
 
     // A refused line among these zeroes what it held at the next save: keep the file aside.
+    // A NUL byte is damage too: the line is refused whole, so no line shifts into another's
+    // place.
     bool refused = false;
+    auto line = [&]() {
+        bool nul = false;
+        std::string text = f.ReadLineNoNul(nul);
+        if (nul) {
+            refused = true;
+            text.clear();
+        }
+        return std::make_pair(text, nul);
+    };
     auto next = [&](const std::string& key) {
-        const std::string plain = Unscramble(f.ReadLine(), key);
+        const auto [text, nul] = line();
+        const std::string plain = nul ? std::string(RefusedLine) : Unscramble(text, key);
         if (plain == RefusedLine) refused = true;
         return plain;
     };
@@ -165,11 +197,12 @@ int LoadScores() {
     Highscores.clear();
     bool first = true;
     do {
-        std::string line = f.ReadLine();
-        if (line.size() > 2) line = Unscramble(line, "");
-        const std::string recordPart = SplitText(line, PartSeparator, 1, 0);
+        auto [text, nul] = line();
+        if (nul) continue;
+        if (text.size() > 2) text = Unscramble(text, "");
+        const std::string recordPart = SplitText(text, PartSeparator, 1, 0);
         if (recordPart.find('|') == std::string::npos) continue;
-        const std::string statsPart = SplitText(line, PartSeparator, 2, 0);
+        const std::string statsPart = SplitText(text, PartSeparator, 2, 0);
         High = std::make_shared<Scores>(RecordFromLine(recordPart, statsPart));
         if (first) MyName = High->Name;
         first = false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/testhooks.h"
 #include "tests/gfx_fixture.h"
@@ -133,6 +134,51 @@ TEST_F(Images, PngSaveAndReloadGiveSamePixels) {
     EXPECT_EQ(back.px, grab.px);
     EXPECT_EQ(grab.at(4, 3), RGBA(250, 5, 5, 255));
     EXPECT_EQ(grab.at(10, 3), RGBA(30, 140, 220, 255));
+}
+
+// A PNG of a few dozen bytes whose header claims w x h pixels (valid signature, header
+// and checksums; one tiny data chunk).
+std::string ClaimingPng(uint32_t w, uint32_t h) {
+    auto be = [](uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 8), static_cast<char>(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& body) {
+        const std::string tb = type + body;
+        uint32_t crc = 0xFFFFFFFFu;
+        for (const char ch : tb) {
+            crc ^= static_cast<unsigned char>(ch);
+            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        crc ^= 0xFFFFFFFFu;
+        return be(static_cast<uint32_t>(body.size())) + tb + be(crc);
+    };
+    const std::string ihdr = be(w) + be(h) + std::string{8, 6, 0, 0, 0};
+    const std::string idat("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", idat) +
+           chunk("IEND", "");
+}
+
+TEST_F(Images, HostilePngHeadersAreRefusedBeforeAnyLargeAllocation) {
+    const struct {
+        uint32_t w, h;
+    } claims[] = {{16384, 16384}, {8193, 1}, {4000, 4000}, {1, 100000}};
+    for (const auto& c : claims) {
+        qvtest::WriteFile(Path("claim.png"), ClaimingPng(c.w, c.h));
+        Pixmap pm;
+        EXPECT_FALSE(LoadPNG(Path("claim.png"), pm)) << c.w << "x" << c.h;
+        EXPECT_FALSE(LoadProblem().empty());
+        EXPECT_EQ(LoadImage(Path("claim.png")), 0);
+    }
+    // A large picture that packs very small still loads.
+    Pixmap big;
+    big.w = 2000;
+    big.h = 1500;
+    big.px.assign(static_cast<size_t>(big.w) * big.h, RGBA(0, 0, 0, 255));
+    ASSERT_TRUE(SavePNG(big, Path("big.png")));
+    Pixmap back;
+    EXPECT_TRUE(LoadPNG(Path("big.png"), back));
+    EXPECT_EQ(back.w, 2000);
 }
 
 TEST_F(Images, GrabOutsideTheScreenIsZero) {

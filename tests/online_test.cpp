@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -19,7 +20,7 @@ namespace {
 // A one-connection server on 127.0.0.1 that records the request and answers as told.
 class TinyServer {
 public:
-    enum Mode { Answer, Silent, Flood };
+    enum Mode { Answer, Silent, Flood, Trickle };  // Trickle: one byte a second, no line end
     TinyServer(std::string reply, Mode mode = Answer) : reply_(std::move(reply)), mode_(mode) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
@@ -67,6 +68,11 @@ private:
         } else if (mode_ == Flood) {
             std::string chunk(65536, 'x');
             while (!stop_ && ::send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+            }
+        } else if (mode_ == Trickle) {
+            for (int t = 0; !stop_; ++t) {
+                if (t % 200 == 0 && ::send(c, "x", 1, MSG_NOSIGNAL) != 1) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         } else {
             while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -227,4 +233,22 @@ TEST_F(OnlineTest, SilentServerTimesOutAndFloodIsCapped) {
         EXPECT_LE(resp.size(), 100001u);
         http.Close();
     }
+}
+
+TEST_F(OnlineTest, ATrickleWithoutALineEndEndsAtTheRequestDeadline) {
+    // Every byte comes well within the read time limit; only the whole request's deadline
+    // can end the wait.
+    Thttp::ReadTimeoutMs = 1500;
+    Thttp::RequestTimeoutMs = 2500;
+    TinyServer srv("", TinyServer::Trickle);
+    Thttp::Port = srv.port();
+    Thttp http;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(http.Open("127.0.0.1", 0), 1);
+    const std::string resp = http.Get("x");
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::milliseconds(3500));
+    EXPECT_GE(took, std::chrono::milliseconds(2000));
+    EXPECT_LE(resp.size(), 4u);
+    EXPECT_FALSE(http.sock->ok());
 }

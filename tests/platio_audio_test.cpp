@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/files.h"
 #include "tests/test_files.h"
 
 namespace {
@@ -334,6 +335,31 @@ TEST(PlatioSoundFiles, BadFilesDoNotLoad) {
     }
     EXPECT_EQ(pf::CreateSound({}, 44100), 0);
     EXPECT_EQ(pf::CreateSound({1, 2, 3}, 0), 0);
+}
+
+TEST(PlatioSoundFiles, DataClaimingMoreThanTheFileIsRefusedWithoutAllocating) {
+    // A proper header and format chunk, then a data chunk claiming nearly 4 GiB over
+    // 100 real bytes.
+    const std::string whole = qvtest::WavBytes(std::vector<short>(50, 100), 1, 22050);
+    const size_t data = whole.find("data");
+    ASSERT_NE(data, std::string::npos);
+    std::string claim = whole;
+    claim.replace(data + 4, 4, "\xF0\xFF\xFF\xFF"s);
+    // And one cut short: the last half of its samples gone.
+    const std::string cut = whole.substr(0, whole.size() - 50);
+    for (const std::string& bytes : {claim, cut}) {
+        const std::string path = TempPath("claim.wav");
+        qvtest::WriteFile(path, bytes);
+        EXPECT_EQ(pf::LoadSound(path), 0);
+        EXPECT_NE(pf::LoadProblem().find("claims more"), std::string::npos) << pf::LoadProblem();
+        std::remove(path.c_str());
+    }
+    const std::string path = TempPath("whole.wav");
+    qvtest::WriteFile(path, whole);
+    const pf::Sound s = pf::LoadSound(path);
+    EXPECT_NE(s, 0);
+    pf::FreeSound(s);
+    std::remove(path.c_str());
 }
 
 TEST(PlatioAudioDriver, ListsDriversThatOpenAndSelectsOne) {

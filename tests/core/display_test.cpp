@@ -1,6 +1,8 @@
 // Display modes, the virtual screen, the switch between modes and the fonts.
 #include "core/assets.h"
 #include "core/fonts.h"
+#include "play/game.h"
+#include "records/awards.h"
 #include "records/scores.h"
 #include "tests/core/game_fixture.h"
 
@@ -203,6 +205,41 @@ TEST_F(DisplayModes, LaterSwitchesShowNoSplashAndKeepPlayingSounds) {
     pf::FreeSound(keptTheme);
     BadgeGet = 0;
     theme = 0;
+}
+
+TEST_F(DisplayModes, AChangeDuringAGameKeepsTheGameAndTheScores) {
+    ChangeRes();  // the first opening
+    InGame = 1;
+    score = 4321;
+    Level = 3;
+    Mybadges = 5;
+    auto rec = std::make_shared<Scores>();
+    rec->Timestamp = 64000000100;
+    rec->GameMode = 752000;
+    rec->Score = 150;
+    Highscores = {rec};
+    Achieved[7] = 99;
+    ChangeRes();
+    EXPECT_EQ(InGame, 1);
+    EXPECT_EQ(score, 4321);
+    EXPECT_EQ(Level, 3);
+    EXPECT_EQ(Mybadges, 5);
+    ASSERT_EQ(Highscores.size(), 1u);  // saved first, then read back
+    EXPECT_EQ(Highscores.front()->Score, 150);
+    EXPECT_EQ(Achieved[7], 99);
+
+    // The save before the change fails: what memory holds is kept, not the older file.
+    auto more = std::make_shared<Scores>(*rec);
+    more->Timestamp += 100;
+    more->Score = 777;
+    Highscores.push_back(more);
+    Achieved[7] = 100;
+    fs::create_directories(Path("Files/" + WeekFolder() + "nuscores.tmp/keep"));
+    ChangeRes();
+    EXPECT_EQ(Highscores.size(), 2u);
+    EXPECT_EQ(Achieved[7], 100);
+    EXPECT_EQ(score, 4321);
+    EXPECT_TRUE(Has(Log(), "The last score save failed; the scores held in memory are kept."));
 }
 
 TEST_F(DisplayModes, FontSizesFollowTheDisplayWidth) {

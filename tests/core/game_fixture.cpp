@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/options.h"
+#include "records/scorefile.h"
 #include "records/scores.h"
 
 namespace qvtest {
@@ -117,6 +118,8 @@ void GameFixture::SetUp() {
     OptionScreen = 0;
     optin = -428;  // the panel at rest, closed (a fresh run shows its edge for three frames)
     InGame = 0;
+    ScoreFileBlocked = false;
+    ScoreSaveFailed = false;
     LChan = ChanSfx;
     MusicChannel = 0;
     Channel.fill(0);

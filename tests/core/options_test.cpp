@@ -237,18 +237,17 @@ TEST_F(OptionsPanel, InAGameTheDisplayModeIsNotOffered) {
     EXPECT_TRUE(TextCalls("Windowed").empty());
     EXPECT_TRUE(TextCalls("Resolution").empty());
     EXPECT_TRUE(TextCalls("800x600").empty());
-    EXPECT_TRUE(TextCalls("Apply").empty());
+    // Apply stays: it applies the settings as they stand.
+    EXPECT_EQ(TextCalls("Apply").size(), 1u);
     // The frame-skip button moves up to panel y 128.
     const std::vector<pf::DrawCall> skip = TextCalls("Draw all Frames");
     ASSERT_EQ(skip.size(), 1u);
     EXPECT_EQ(skip[0].x, 58);
-    // Clicks and arrows where the mode controls and Apply stand on the title change nothing.
+    // Clicks and arrows where the mode controls stand on the title change nothing.
     Click(1, 30, 100);
     GameFrame();
     Press(39);
     MouseTo(30, 100);
-    GameFrame();
-    Click(1, 22, 382);
     GameFrame();
     EXPECT_EQ(Options[OptRes], 1);
     EXPECT_EQ(OptionScreen, 1);
@@ -256,6 +255,14 @@ TEST_F(OptionsPanel, InAGameTheDisplayModeIsNotOffered) {
     Click(1, 30, 20 + 128 + 16);
     GameFrame();
     EXPECT_EQ(Options[OptSlow], 1);
+    // Apply closes the panel and saves the settings (the change itself is held off here).
+    fs::remove(Path("Files/Setup.ini"));
+    ChangingRes = true;
+    Click(1, 22, 382);
+    GameFrame();
+    ChangingRes = false;
+    EXPECT_EQ(OptionScreen, 0);
+    EXPECT_TRUE(pf::IsFile(Path("Files/Setup.ini")));
 }
 
 TEST_F(OptionsPanel, SlidersSnapToTheirEnds) {

@@ -1,4 +1,5 @@
 // A whole headless run: start-up, the title, a scripted close, and what it leaves behind.
+#include <algorithm>
 #include <chrono>
 
 #include "core/assets.h"
@@ -99,7 +100,14 @@ TEST_F(StartUpRun, HeadlessStartTitleAndCloseLeaveTheSpecifiedFiles) {
 
     std::vector<std::string> want = LogUpToDisplay();
     for (const char* l : {"Closing Up", "", "Bye!", "", "Play again, soon!!"}) want.push_back(l);
-    EXPECT_EQ(ReadLines(Path("Files/Debug.txt")), want);
+    // The empty data folders name each file that did not load; the rest is the plain log.
+    std::vector<std::string> log = ReadLines(Path("Files/Debug.txt"));
+    auto has = [&](const std::string& l) { return std::find(log.begin(), log.end(), l) != log.end(); };
+    EXPECT_TRUE(has("\tCould not load icons.png : not found"));
+    EXPECT_TRUE(has("\tCould not load open.ogg : not found"));
+    EXPECT_TRUE(has("\tCould not load PlatRaw.png : not found"));
+    std::erase_if(log, [](const std::string& l) { return l.rfind("\tCould not load ", 0) == 0; });
+    EXPECT_EQ(log, want);
     EXPECT_EQ(ReadFile(Path("Files/Debug.txt")).substr(0, 28), "Morvane's Orvindale Engine\r\n");
 
     std::string ini =
@@ -176,6 +184,53 @@ TEST_F(StartUpRun, DeadlineWaitCountsAcrossAClockWrapAndHonoursAClose) {
     const std::vector<std::string> log = ReadLines(Path("Files/Debug.txt"));
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "Play again, soon!!");
+}
+
+TEST_F(StartUpRun, MissingDataFoldersEndTheRunWithoutWritingAnything) {
+    // Each case is a program folder two levels down, so anything written while the working
+    // folder drifts upward would show in the case's tree.
+    struct Case {
+        const char* name;
+        std::vector<std::string> folders;  // below the program's folder
+        bool plainFiles;                   // "Files" is a plain file
+        bool logged;                       // "Files/Debug.txt" names the missing folder
+    };
+    const std::string week = "Files/" + WeekFolder();
+    const Case cases[] = {
+        {"none", {}, false, false},
+        {"file", {}, true, false},
+        {"empty", {"Files"}, false, true},
+        {"noweek", {"Files", "Files/Common"}, false, true},
+        {"nocommon", {"Files", week}, false, true},
+    };
+    auto tree = [](const fs::path& top) {
+        std::vector<std::string> all;
+        for (const auto& e : fs::recursive_directory_iterator(top))
+            all.push_back(fs::relative(e.path(), top).string());
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    for (const Case& c : cases) {
+        const fs::path top = root_ / c.name;
+        const fs::path prog = top / "up" / "prog";
+        fs::create_directories(prog);
+        for (const std::string& f : c.folders) fs::create_directories(prog / f);
+        if (c.plainFiles) WriteFile((prog / "Files").string(), "not a folder");
+        std::vector<std::string> want = tree(top);
+        if (c.logged) want.push_back("up/prog/Files/Debug.txt");
+        std::sort(want.begin(), want.end());
+        fs::current_path(prog);
+        Ended = false;
+        EndStatus = 0;
+        EXPECT_EQ(RunGame(), 1) << c.name;
+        EXPECT_TRUE(Ended) << c.name;
+        EXPECT_EQ(tree(top), want) << c.name;
+        if (c.logged) {
+            const std::vector<std::string> log = ReadLines((prog / "Files/Debug.txt").string());
+            ASSERT_FALSE(log.empty()) << c.name;
+            EXPECT_NE(log.back().find("is missing"), std::string::npos) << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ void RecordsTest::SetUp() {
     RegName.clear();
     RegPass.clear();
     MyName = "Player";
+    ScoreFileBlocked = false;
+    ScoreSaveFailed = false;
     score = 0;
     pPower = 0;
     Mybadges = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build_settings.h"
+#include "core/log.h"
 #include "online/scores.h"
 #include "platform/files.h"
 #include "records/awards.h"
@@ -317,5 +318,85 @@ TEST_F(ScoreFileTest, FailedSaveKeepsTheOldFile) {
     ASSERT_EQ(std::system(("rm -rf " + std::string(ScoreFileTemp)).c_str()), 0);
     EXPECT_TRUE(SaveScores());
     EXPECT_FALSE(qvtest::ReadFile(ScoreFileName) == old);
+}
+
+TEST_F(ScoreFileTest, AFileThatCannotBeReadIsKeptAndSavesGoBesideIt) {
+    ASSERT_TRUE(OpenLog());
+    FillState();
+    // A folder where the file should be: it exists, and it cannot be read.
+    ASSERT_TRUE(pf::MakeFolder(ScoreFileName));
+    ASSERT_TRUE(pf::MakeFolder(std::string(ScoreFileName) + "/inside"));
+    LoadScores();
+    EXPECT_TRUE(ScoreFileBlocked);
+    EXPECT_EQ(Highscores.size(), 4u);  // what memory held stays
+    ASSERT_TRUE(SaveScores());
+    EXPECT_TRUE(pf::IsFolder(std::string(ScoreFileName) + "/inside"));
+    EXPECT_TRUE(pf::IsFile(ScoreFileAside));
+    // Later reads in this run keep to memory: a second save goes beside the file again.
+    Highscores.push_back(Rec(64000009999, 752009, 77));
+    LoadScores();
+    EXPECT_EQ(Highscores.size(), 5u);
+    CloseLog();
+    const std::vector<std::string> log = qvtest::ReadLines("Debug.txt");
+    auto has = [&](const std::string& part) {
+        for (const std::string& l : log)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("nuscores.dat could not be read"));
+    EXPECT_TRUE(has("Scores saved as nuscores.new"));
+    // What was saved beside it reads back whole.
+    ScoreFileBlocked = false;
+    ASSERT_TRUE(pf::RenameFile(ScoreFileAside, "plain.dat"));
+    ASSERT_EQ(std::system(("rm -rf " + std::string(ScoreFileName)).c_str()), 0);
+    ASSERT_TRUE(pf::RenameFile("plain.dat", ScoreFileName));
+    Highscores.clear();
+    LoadScores();
+    EXPECT_EQ(Highscores.size(), 4u);
+}
+
+TEST_F(ScoreFileTest, AfterAFailedSaveTheFileIsNotReadBack) {
+    FillState();
+    ASSERT_TRUE(SaveScores());
+    Highscores.push_back(Rec(64000009999, 752009, 77));
+    Achieved[5] = 4242;
+    ASSERT_TRUE(pf::MakeFolder(ScoreFileTemp));
+    ASSERT_TRUE(pf::MakeFolder(std::string(ScoreFileTemp) + "/keep"));
+    EXPECT_FALSE(SaveScores());
+    EXPECT_TRUE(ScoreSaveFailed);
+    LoadScores();  // as a display-mode change does after its save
+    EXPECT_EQ(Highscores.size(), 5u);
+    EXPECT_EQ(Achieved[5], 4242);
+    // Once a save goes through, the file holds it all and is read again.
+    ASSERT_EQ(std::system(("rm -rf " + std::string(ScoreFileTemp)).c_str()), 0);
+    ASSERT_TRUE(SaveScores());
+    Highscores.clear();
+    Achieved[5] = 0;
+    LoadScores();
+    EXPECT_EQ(Highscores.size(), 5u);
+    EXPECT_EQ(Achieved[5], 4242);
+}
+
+TEST_F(ScoreFileTest, ANulByteRefusesItsLineWithoutShiftingTheOthers) {
+    FillState();
+    ASSERT_TRUE(SaveScores());
+    std::vector<std::string> lines = Lines(qvtest::ReadFile(ScoreFileName));
+    ASSERT_EQ(lines.size(), 46u);
+    // NUL bytes inside the flags line (file line 2) and inside one record line.
+    lines[1].insert(20, std::string(1, '\0'));
+    lines[1].insert(8, std::string(2, '\0'));
+    lines[44].insert(30, std::string(1, '\0'));
+    std::string damaged;
+    for (const auto& l : lines) damaged += l + "\r\n";
+    qvtest::WriteFile(ScoreFileName, damaged);
+
+    RecordsTest::SetUp();
+    LoadScores();
+    EXPECT_EQ(RegName, "somebody");
+    for (int w = 0; w < 27; ++w) EXPECT_EQ(Achieve[w], 0) << w;
+    for (int n = 0; n < 1000; ++n) EXPECT_EQ(Achieved[n], n == TotScore ? INT_MAX : n * 11) << n;
+    // Three records of four: the damaged one is refused, and no phantom appears.
+    EXPECT_EQ(Highscores.size(), 3u);
+    EXPECT_TRUE(qvtest::ReadFile(ScoreFileBad) == damaged);
 }
 }  // namespace
