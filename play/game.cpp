@@ -73,6 +73,8 @@ void PlayStartValues() {
     BossY = 0;
     BossTick = 0;
     pushbads = 0;
+    pLostLife = 0;
+    pExtrab.clear();
 }
 
 void StartGame() {

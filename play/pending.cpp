@@ -14,11 +14,9 @@
 #include "play/player.h"
 #include "play/probe.h"
 #include "play/thrown.h"
-#include "play/touch.h"
 
 void CellSteps(int, int) {}
 void FriendStep() {}
-void ContactSection(int, bool) {}
 void ItemTouch(int) {}
 void CreaturePlatformProbe(int) {}
 void ThrownPass(int) {}

@@ -13,6 +13,8 @@ int TrailTo = 0;
 int pPowerTime = 0;
 float psz = 1.0f;
 float pExtraTime = 0.0f;
+std::string pExtrab;
+int pLostLife = 0;
 int BHeld = 0;
 std::string pTitle;
 std::string pSub;

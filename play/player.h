@@ -16,6 +16,10 @@ extern int TrailTo;       // rescued enemies following the player
 extern int pPowerTime;    // hat frames left
 extern float psz;         // size factor, 1 normal
 extern float pExtraTime;  // frames left of the extra-life message
+extern std::string pExtrab;  // its second line (what gave the life)
+// The lives pop-up: 1 shows "-1", -1 shows "+1", rising from the lives count; 0 none.
+// Program start 0, reset by no game or level.
+extern int pLostLife;
 extern int BHeld;         // held-object code (HeldNone when empty-handed)
 // The caption: pTitle above pSub while pTick runs; pSlow 1 for the level caption.
 extern std::string pTitle;
