@@ -144,8 +144,9 @@ void StartUpTables() {
     // 13.
     StartGradient();
 
-    // 14. The text lines; the About and end-credits lines are stored here (front end).
+    // 14. The text lines: the About and end-credits lines.
     Create(Credit);
+    FillCredits();
 
     // 15. The music player's tables.
     QVRM_CreateTables();
@@ -288,9 +289,9 @@ void StartUp() {
     WaitForDeadline();
     if (Ended) return;
     // 22.
-    TitleScroll = -32;
-    TitlePhase = 0;
-    TitleSlide = 0.0f;
+    stripx = -32;
+    stripwave = 0;
+    slidein = 0.0f;
     PlayMusic(theme);
 }
 

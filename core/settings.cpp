@@ -12,6 +12,7 @@
 #include "platform/files.h"
 
 std::array<int, 100> Options{};
+int KeptMusic = -1;
 std::vector<std::string> AuxDrivers;
 
 namespace {
@@ -176,7 +177,7 @@ std::vector<std::string> SetupLines() {
     out.push_back("[Audio]");
     out.push_back("Master = " + num(Options[OptMaster]));
     out.push_back("Sound = " + num(Options[OptSound]));
-    out.push_back("Music = " + num(Options[OptMusic]));
+    out.push_back("Music = " + num(KeptMusic >= 0 ? KeptMusic : Options[OptMusic]));
     const int d = Options[OptDriver];
     const bool listed = d >= 0 && d < static_cast<int>(AuxDrivers.size());
     out.push_back("AudioDriver = " + (listed ? AuxDrivers[static_cast<size_t>(d)] : std::string()));

@@ -21,6 +21,9 @@ constexpr int OptGlow = 15;
 constexpr int OptRun = 16;
 
 extern std::array<int, 100> Options;
+// The music volume the settings file gets while a screen raises OptMusic for a while (the
+// end credits), so the raise never outlives that screen; -1 the rest of the time.
+extern int KeptMusic;
 
 // The platform's audio output drivers in its own order; OptDriver indexes it.
 extern std::vector<std::string> AuxDrivers;

@@ -29,6 +29,20 @@ void Turn(float* st) {
 }
 }  // namespace
 
+int ScatterStars() {
+    for (int s = 0; s < 50; ++s) {
+        float* st = &bgstar[static_cast<size_t>(10 * s)];
+        st[1] = static_cast<float>(RandInt(-32, JScrw + 32));
+        st[5] = static_cast<float>(RandInt(360, 1));
+        st[2] = static_cast<float>(RandInt(0, JScrh));
+        st[3] = static_cast<float>(RandFloat(1, 3));
+        st[7] = static_cast<float>(20 * RandInt(3, 5));
+        st[8] = static_cast<float>(20 * RandInt(3, 5));
+        st[9] = static_cast<float>(20 * RandInt(3, 5));
+    }
+    return 0;
+}
+
 int BGStars() {
     ResetDraw();
     const bool snow = PlayDate >= 24 && PlayDate <= 26 && PlayMonth == 12;

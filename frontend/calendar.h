@@ -11,3 +11,8 @@ extern int GameMode;  // year*370 + month*32 + day
 
 // Marks of the shown month: entry d the best level reached, 50 + d the most tokens.
 extern std::array<int, 500> CalPoint;
+
+// Steps of the title frame: the month grid with its boxes and day cells, then the cursor
+// keys and the month wrap.
+void Calendar();
+void CursorKeys();

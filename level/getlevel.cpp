@@ -75,16 +75,7 @@ void LevelSetUp(int day, int level) {
     }
     SweepInk(500);
 
-    for (int s = 0; s < 50; ++s) {
-        float* star = &bgstar[s * 10];
-        star[1] = static_cast<float>(RandInt(-32, JScrw + 32));
-        star[5] = static_cast<float>(RandInt(360, 1));
-        star[2] = static_cast<float>(RandInt(0, JScrh));
-        star[3] = static_cast<float>(RandFloat(1, 3));
-        star[7] = static_cast<float>(20 * RandInt(3, 5));
-        star[8] = static_cast<float>(20 * RandInt(3, 5));
-        star[9] = static_cast<float>(20 * RandInt(3, 5));
-    }
+    ScatterStars();
 
     for (int r = 0; r < ObjRows; ++r) Obj[r * ObjFields + okind] = 0.0f;
     TrailX.fill(-100);

@@ -120,6 +120,8 @@ constexpr int HeldNone = 0;
 constexpr int HeldFlower = 1;
 constexpr int HeldIce = 2;
 constexpr int HeldSphere = 3;
+constexpr int HeldHat = 29;     // the boomerang hat of hat 50
+constexpr int HeldHatOut = 30;  // the boomerang hat is out, flying
 
 // States (ostate).
 constexpr int StateNormal = 0;

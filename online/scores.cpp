@@ -26,7 +26,7 @@ std::string Fetch(const std::string& path) {
 
 std::string Send(const std::string& page, const std::string& weekKey, const std::string& inputKey,
                  const std::string& input) {
-    SanitiseAccount();
+    SanitiseLogin();
     if (RegName.size() < 4 || RegPass.size() < 4) return "WRONG PASSWORD";
     // The input goes into the query encoded, so no caller text can end the request line
     // or add query fields.
@@ -35,7 +35,7 @@ std::string Send(const std::string& page, const std::string& weekKey, const std:
 }
 }  // namespace
 
-void SanitiseAccount() {
+void SanitiseLogin() {
     SanitiseText(RegName);
     SanitiseText(RegPass);
 }
@@ -58,7 +58,7 @@ std::string ServerSend(const std::string& input) { return Send("scores.php", "We
 std::string ServerSend2(const std::string& input) { return Send("login.php", "week", "input", input); }
 
 std::string ServerGet(const std::string& table) {
-    SanitiseAccount();
+    SanitiseLogin();
     // One plain path segment only: the name cannot climb the server's folders.
     if (table.find('/') != std::string::npos || table.find("..") != std::string::npos) return {};
     return Fetch("/enscore/tables/" + std::to_string(build::GameWeek) + "/" + Thttp::UrlEncode(table) + ".txt");

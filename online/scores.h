@@ -9,7 +9,7 @@ extern std::string RegName;
 extern std::string RegPass;
 
 // Replaces the 17 characters unsafe in the account texts by "_", in RegName then RegPass.
-void SanitiseAccount();
+void SanitiseLogin();
 // Picks the body out of a response: the stretches after every odd pair of line feeds.
 std::string ExtractBody(const std::string& response);
 

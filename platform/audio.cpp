@@ -52,7 +52,18 @@ struct Voice {
 
 std::mutex gMix;
 std::array<Voice, kVoices> gVoice;
-std::vector<std::unique_ptr<SoundData>> gSounds;  // handle s at index s - 1
+// The loaded sounds, handle s at index s - 1. The mixing thread can still be running when
+// the program exits, so the table silences every voice before its sounds go.
+struct SoundTable : std::vector<std::unique_ptr<SoundData>> {
+    ~SoundTable() {
+        std::lock_guard<std::mutex> lock(gMix);
+        for (Voice& v : gVoice) {
+            v.active = false;
+            v.snd = nullptr;
+        }
+    }
+};
+SoundTable gSounds;
 int gLastChannel = 0;
 
 SDL_AudioDeviceID gDevice = 0;

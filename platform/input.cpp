@@ -35,6 +35,36 @@ std::array<int, kButtons> gMouseHits{};
 float gMouseX = 0, gMouseY = 0;  // virtual-screen pixels
 
 bool gClose = false;
+
+// Characters typed into the window, oldest first; a full queue drops what comes next.
+constexpr size_t kTyped = 256;
+std::array<int, kTyped> gTyped{};
+size_t gTypedHead = 0, gTypedCount = 0;
+
+void PushTyped(int code) {
+    if (code <= 0 || gTypedCount == kTyped) return;
+    gTyped[(gTypedHead + gTypedCount) % kTyped] = code;
+    ++gTypedCount;
+}
+
+// The code points of a UTF-8 text, each queued; a malformed byte is taken as it stands.
+void PushTypedText(const char* text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        const int lead = *p;
+        const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        int code = lead & (0x7F >> more);
+        int k = 1;
+        for (; k <= more && (p[k] & 0xC0) == 0x80; ++k) code = (code << 6) | (p[k] & 0x3F);
+        if (k != more + 1) {
+            code = lead;
+            k = 1;
+        }
+        PushTyped(code);
+        p += k;
+    }
+}
+
 uint32_t gLastPump = 0;
 bool gPumped = false;
 
@@ -207,6 +237,7 @@ void Apply(const ScriptEvent& e) {
         case ScriptEvent::MouseDownEv: MousePress(e.a); break;
         case ScriptEvent::MouseUpEv: MouseRelease(e.a); break;
         case ScriptEvent::Close: gClose = true; break;
+        case ScriptEvent::TypeChar: PushTyped(e.a); break;
         case ScriptEvent::JoyButtonDown:
         case ScriptEvent::JoyButtonUp:
         case ScriptEvent::JoyAxisEv:
@@ -261,6 +292,7 @@ void PumpSdl() {
                 Release(kVkOf[static_cast<size_t>(sc)]);
                 break;
             }
+            case SDL_TEXTINPUT: PushTypedText(ev.text.text); break;
             case SDL_MOUSEMOTION: MouseAt(ev.motion.windowID, ev.motion.x, ev.motion.y); break;
             case SDL_MOUSEBUTTONDOWN:
                 MouseAt(ev.button.windowID, ev.button.x, ev.button.y);
@@ -326,6 +358,16 @@ void FlushKeys() {
     gHits.fill(0);
     gScanHeld.fill(false);
     gFirstHit = 0;
+    gTypedHead = gTypedCount = 0;
+}
+
+int GetChar() {
+    PollEvents();
+    if (gTypedCount == 0) return 0;
+    const int code = gTyped[gTypedHead];
+    gTypedHead = (gTypedHead + 1) % kTyped;
+    --gTypedCount;
+    return code;
 }
 
 int WaitKeyPress() {

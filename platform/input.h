@@ -9,7 +9,9 @@ void PollEvents();
 
 bool KeyDown(int vk);   // held now
 int KeyHit(int vk);     // presses since the last ask for this key
-void FlushKeys();       // forget held and hit state
+void FlushKeys();       // forget held and hit state and the typed characters
+// The next character typed into the window (a Unicode code point), or 0 when none waits.
+int GetChar();
 int WaitKeyPress();     // test helper: the first vk hit since the last flush, or 0
 
 bool MouseDown(int button);  // 1 left, 2 right, 3 middle

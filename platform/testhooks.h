@@ -12,8 +12,8 @@ namespace pf {
 // Flip() (frame 0 before the first). Events of a frame are applied when the game polls.
 struct ScriptEvent {
     enum Kind { KeyDownEv, KeyUpEv, MouseMove, MouseDownEv, MouseUpEv, JoyButtonDown,
-                JoyButtonUp, JoyAxisEv, Close, JoyHatEv } kind;
-    int a = 0;       // vk, mouse button, joystick button, axis or hat bits
+                JoyButtonUp, JoyAxisEv, Close, JoyHatEv, TypeChar } kind;
+    int a = 0;       // vk, mouse button, joystick button, axis, hat bits or typed character
     float x = 0;     // mouse x / axis value
     float y = 0;     // mouse y
     int port = 0;    // joystick port

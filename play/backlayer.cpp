@@ -12,15 +12,19 @@ namespace {
 constexpr float kDepth = 0.6f;  // the back layer moves at this share of the camera
 }
 
-void DrawBackLayer() {
-    // Its own window; the tile pass's is a different one.
-    int first = TruncInt(static_cast<double>(scrx) * kDepth / 64.0 - 2.0);
-    int last = first + 30;
+void BackLayerWindow(int& first, int& last) {
+    first = TruncInt(static_cast<double>(scrx) * kDepth / 64.0 - 2.0);
+    last = first + 30;
     if (first < 0) first = 0;
     if (last < 0) last = 0;
     if (first > GridCols - 1) first = GridCols - 1;
     if (last > GridCols - 1) last = GridCols - 1;
+}
+
+void DrawBackLayer() {
     if (pPower == 24) return;  // the squiggly hat hides it
+    int first = 0, last = 0;
+    BackLayerWindow(first, last);
     const double shift = static_cast<double>(scrx) * kDepth;
     for (int x = first; x <= last; ++x) {
         const float sx = static_cast<float>(TruncInt(64.0 * x - shift));

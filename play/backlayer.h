@@ -2,3 +2,5 @@
 #pragma once
 
 void DrawBackLayer();
+// The columns it draws this frame: its own window, not the tile pass's.
+void BackLayerWindow(int& first, int& last);

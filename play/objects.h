@@ -23,6 +23,16 @@ struct RowValues {
                           // (also platfloor)
     int spritesheet = 2;  // sheet of the pixel tests (also hitSheet, osheet)
     int spriteframe = 0;  // frame of the pixel tests (also hitFrame, oframe)
+    // The cell of the update step, read by the tile probe and the steps after it
+    // (also col, row).
+    int tcol = 0;
+    int trow = 0;
+    // The tile probe's results, set afresh for every row that reaches it.
+    int ofoot = 56;       // floor row's centre line up to a standing object's oy
+    int landY1 = 0;       // standing line of a floor in the row below (also floorbelow, landY)
+    int landY0 = 0;       // standing line of a floor in the own row (also floorhere, rowFloorY)
+    int floorahead = 0;   // 1: a floor in the next column faced (also floorAhead)
+    int contact = 0;      // 0, 1 wall left, -1 wall right, 6 roof (also wallhit, wallHit)
 };
 extern RowValues objrow;
 

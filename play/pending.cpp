@@ -1,8 +1,6 @@
 // Game steps not built yet: each is declared by the file that will own it and does nothing
 // until then.
-#include "play/cells.h"
 #include "play/endings.h"
-#include "play/friend.h"
 #include "play/hats.h"
 #include "play/headsup.h"
 #include "play/hero.h"
@@ -15,14 +13,9 @@
 #include "play/probe.h"
 #include "play/thrown.h"
 
-void CellSteps(int, int) {}
-void FriendStep() {}
 void ItemTouch(int) {}
 void CreaturePlatformProbe(int) {}
 void ThrownPass(int) {}
-void DrawObject(int) {}
-void UpdateObject(int) {}
-void TileProbe(int) {}
 void BossClearTrail(int) {}
 void FloatyFallCap(int) {}
 void MovementStep(int) {}

@@ -16,6 +16,7 @@ float pExtraTime = 0.0f;
 std::string pExtrab;
 int pLostLife = 0;
 int BHeld = 0;
+int bHeldCol = 0, bHeldX = 0, bheldY = 0;
 std::string pTitle;
 std::string pSub;
 float pTick = 0.0f;

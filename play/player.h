@@ -21,6 +21,9 @@ extern std::string pExtrab;  // its second line (what gave the life)
 // Program start 0, reset by no game or level.
 extern int pLostLife;
 extern int BHeld;         // held-object code (HeldNone when empty-handed)
+// The held object's ink and colour-wave phases, kept from the cell it was picked from so
+// it looks the same in the cell, in the hand and in flight.
+extern int bHeldCol, bHeldX, bheldY;
 // The caption: pTitle above pSub while pTick runs; pSlow 1 for the level caption.
 extern std::string pTitle;
 extern std::string pSub;

@@ -168,7 +168,7 @@ TEST_F(OnlineTest, PostEncodesFields) {
               "Content-Type: application/x-www-form-urlencoded\n\na%20b=1%262\r\n");
 }
 
-TEST_F(OnlineTest, RequestsCarryEncodedInputAndSanitiseAccount) {
+TEST_F(OnlineTest, RequestsCarryEncodedInputAndSanitiseLogin) {
     {
         TinyServer srv("HTTP/1.0 200 OK\r\n\r\naccepted");
         Thttp::Port = srv.port();

@@ -179,6 +179,20 @@ TEST_F(PlatioInput, CloseRequestFromWindowAndAltF4) {
     EXPECT_TRUE(pf::CloseRequested());
 }
 
+TEST_F(PlatioInput, TypedTextQueuesCodePointsUntilFlushed) {
+    SDL_Event ev{};
+    ev.type = SDL_TEXTINPUT;
+    SDL_strlcpy(ev.text.text, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xFFz", sizeof ev.text.text);
+    ASSERT_EQ(SDL_PushEvent(&ev), 1);
+    // a, e acute, the euro sign, an emoji, a stray byte taken as it stands, z.
+    for (int code : {int{'a'}, 0xE9, 0x20AC, 0x1F600, 0xFF, int{'z'}, 0}) EXPECT_EQ(pf::GetChar(), code);
+    pf::ScriptAt(pf::FrameNumber(), {pf::ScriptEvent::TypeChar, 'Q'});
+    pf::ScriptAt(pf::FrameNumber(), {pf::ScriptEvent::TypeChar, 'R'});
+    EXPECT_EQ(pf::GetChar(), 'Q');
+    pf::FlushKeys();
+    EXPECT_EQ(pf::GetChar(), 0);
+}
+
 TEST_F(PlatioInput, SdlMouseButtonsAreNumberedLeftRightMiddle) {
     Button(SDL_BUTTON_RIGHT, true);
     EXPECT_TRUE(pf::MouseDown(2));

@@ -93,7 +93,10 @@ TEST_F(StartUp, RunsHeadlessCreatesItsTablesAndReturns) {
     EXPECT_TRUE(AllStart(CPal));
     EXPECT_TRUE(AllStart(Obj));
     EXPECT_TRUE(AllStart(sprt));
-    EXPECT_TRUE(AllStart(Credit));
+    // The text lines are stored right after the table is made.
+    EXPECT_EQ(Credit[0], "");
+    EXPECT_EQ(Credit[1], "Quillop Vizezuzozi");
+    EXPECT_EQ(Credit[250], "Thanks for Playing");
     EXPECT_EQ(BadHard[0], 0);
     // The roster is filled before the award pages read it.
     EXPECT_EQ(tBad, 50);

@@ -99,7 +99,9 @@ TEST_F(ObjectHead, EmptyPoolLeavesTheHeadValues) {
 
 TEST_F(ObjectHead, RowEndRestoresAlphaAndBlendForTheNextRow) {
     Put(3, 1);
-    Put(9, 1);
+    // Row 9 is of a kind that draws nothing, so its own drawing leaves the blend as the
+    // row end before it set it.
+    Put(9, 100);
     float alphaAt9 = 0;
     pf::BlendMode blendAt9 = pf::BlendMode::Solid;
     ObjectRowHook = [&](int fo) {

@@ -3,6 +3,7 @@
 #include "core/draw.h"
 #include "core/enginetest.h"
 #include "core/options.h"
+#include "core/settings.h"
 #include "core/random.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"
@@ -20,7 +21,13 @@ namespace qvtest {
 
 void PlayFixture::SetUp() {
     GameFixture::SetUp();
+    // The generated songs, so the level tune really starts.
+    std::error_code ec;
+    fs::create_directory_symlink(fs::path(QV_DATA_DIR) / WeekFolder() / "music",
+                                 root_ / "Files" / WeekFolder() / "music", ec);
     EnterWeekFolder();
+    // Sheets the recorder names by handle; no image is loaded, nothing is drawn.
+    for (size_t s = 0; s < sprt.size(); ++s) sprt[s] = SheetHandle(static_cast<int>(s));
     Achieve.fill(0);
     Achieved.fill(0);
     AchName.fill("");
@@ -43,6 +50,7 @@ void PlayFixture::SetUp() {
 
 void PlayFixture::TearDown() {
     QVRM_Stop();
+    sprt.fill(0);
     InGame = 0;
     GameFixture::TearDown();
 }
@@ -60,11 +68,24 @@ void PlayFixture::Frames(int n, float walk) {
 }
 
 std::vector<pf::DrawCall> PlayFixture::RecordFrame(float walk) {
+    return Record([&] { Frames(1, walk); });
+}
+
+std::vector<pf::DrawCall> PlayFixture::Record(const std::function<void()>& fn) {
     pf::ClearRecordedDraws();
     pf::RecordDraws(true);
-    Frames(1, walk);
+    fn();
     pf::RecordDraws(false);
-    return pf::RecordedDraws();
+    std::vector<pf::DrawCall> out = pf::RecordedDraws();
+    pf::ClearRecordedDraws();
+    return out;
+}
+
+std::vector<pf::DrawCall> PlayFixture::OfSheet(const std::vector<pf::DrawCall>& calls, int s) {
+    std::vector<pf::DrawCall> out;
+    for (const pf::DrawCall& c : calls)
+        if (c.kind == pf::DrawCall::ImageCall && c.image == SheetHandle(s)) out.push_back(c);
+    return out;
 }
 
 }  // namespace qvtest

@@ -2,12 +2,16 @@
 // recorded sound, no window), the tables start-up makes, and a game started on a chosen
 // day through StartGame, stepped frame by frame with PlayFrame.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/testhooks.h"
 #include "tests/core/game_fixture.h"
 
 namespace qvtest {
+
+// The handle the fixture gives sheet slot s (what the draw recorder shows).
+constexpr int SheetHandle(int s) { return 7000 + s; }
 
 class PlayFixture : public GameFixture {
 protected:
@@ -22,6 +26,10 @@ protected:
     void Frames(int n, float walk = 0.0f);
     // Draw calls of one frame (walk as for Frames).
     std::vector<pf::DrawCall> RecordFrame(float walk = 0.0f);
+    // Draw calls made by fn.
+    static std::vector<pf::DrawCall> Record(const std::function<void()>& fn);
+    // Image calls of sheet slot s.
+    static std::vector<pf::DrawCall> OfSheet(const std::vector<pf::DrawCall>& calls, int s);
 };
 
 }  // namespace qvtest

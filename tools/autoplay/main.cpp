@@ -8,6 +8,12 @@
 //
 //   autoplay --date 2026-12-14 [--date ...] [--level N] [--frames N] [--hat N] [--walk V]
 //            [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]
+//            [--put F:K:DX:DY[:S:XS:YS:M] ...]
+//
+// --put stages an object on frame F (before that frame runs): a creature kind K (1..99)
+// through AddBad at the hero's cell plus (DX, DY) in state S; any other kind in a fresh
+// row at (px + 64 DX, py + 64 DY) with state S, speeds XS, YS, movement type M, hit points
+// 20, opacity 1 and ink 26.
 //
 // A script line is "<frame> <control> <down|up>", control one of left right up down b1 b2
 // b3 b4 or a key number; "#" starts a comment.
@@ -22,9 +28,12 @@
 
 #include "core/controls.h"
 #include "core/display.h"
+#include "core/num.h"
 #include "core/random.h"
 #include "core/sound.h"
 #include "level/leveldate.h"
+#include "level/spawn.h"
+#include "level/world.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/testhooks.h"
@@ -42,6 +51,11 @@ struct Date {
     int year, month, day;
 };
 
+struct Put {
+    int frame = 0, kind = 0;
+    float dx = 0, dy = 0, state = 0, xs = 0, ys = 0, move = 0;
+};
+
 struct Args {
     std::vector<Date> dates;
     int level = 1, frames = 600, hat = 0;
@@ -50,6 +64,7 @@ struct Args {
     unsigned seed = 0;
     std::string script, shots, data;
     int every = 0;
+    std::vector<Put> staged;
 };
 
 struct Press {
@@ -60,7 +75,8 @@ struct Press {
 int Usage() {
     std::fprintf(stderr,
                  "usage: autoplay --date YYYY-MM-DD [--date ...] [--level N] [--frames N] [--hat N] [--walk V]\n"
-                 "                [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]\n");
+                 "                [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]\n"
+                 "                [--put F:K:DX:DY[:S:XS:YS:M] ...]\n");
     return 2;
 }
 
@@ -94,6 +110,12 @@ bool ParseArgs(int argc, char** argv, Args& a) {
             a.every = std::atoi(v.c_str());
         } else if (k == "--data") {
             a.data = v;
+        } else if (k == "--put") {
+            Put p;
+            const int n = std::sscanf(v.c_str(), "%d:%d:%f:%f:%f:%f:%f:%f", &p.frame, &p.kind, &p.dx,
+                                      &p.dy, &p.state, &p.xs, &p.ys, &p.move);
+            if (n < 4 || p.frame < 1 || p.kind < 1) return false;
+            a.staged.push_back(p);
         } else {
             return false;
         }
@@ -169,6 +191,29 @@ private:
     std::vector<bool> held_;
 };
 
+// Stages one object of --put, as the game's own makers would.
+void Stage(const Put& p) {
+    if (p.kind < 100) {
+        const int col = TruncInt((static_cast<double>(px) + 32) / 64) + TruncInt(p.dx);
+        const int row = TruncInt((static_cast<double>(py) - cy) / 64) + TruncInt(p.dy);
+        AddBad(col, row, p.kind, TruncInt(p.state), 0, 0);
+        return;
+    }
+    const int r = TakeObj();
+    if (r < 0) return;
+    float* o = &Obj[r * ObjFields];
+    o[okind] = static_cast<float>(p.kind);
+    o[ox] = px + 64 * p.dx;
+    o[oy] = py + 64 * p.dy;
+    o[ostate] = p.state;
+    o[oxs] = p.xs;
+    o[oys] = p.ys;
+    o[omove] = p.move;
+    o[ohp] = 20;
+    o[oalpha] = 1;
+    o[ocol] = 26;
+}
+
 void Line(const char* tag, int frame) {
     std::printf("%s frame %d level %d px %.3f py %.3f scrx %.3f lives %d score %d tokens %d live %d moving %d fez %d pool %08x\n",
                 tag, frame, Level, static_cast<double>(px), static_cast<double>(py),
@@ -191,6 +236,8 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script, Rand
             Send(script[next].vk, script[next].down);
             ++next;
         }
+        for (const Put& p : a.staged)
+            if (p.frame == frame) Stage(p);
         if (a.random) player.Step();
         // Until the player's step lands, the stand-in moves the hero and keeps his bounds.
         WalkStandIn(a.walk);

@@ -1,0 +1,46 @@
+// The cost of one game frame (update, draw submission and present; the pacing wait costs
+// nothing on the virtual clock) on a busy level: level 4 of a Saturday, reached the way a
+// game reaches it, the walk stand-in sweeping the camera 3 px a frame so the spawners fire
+// as they come into reach. Prints the median and the worst of 2,000 frames.
+// Run from the build folder (it reads Files/), in a release build, on two cores:
+//   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c 0,1 ./bench_game [frames]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "play/driver.h"
+#include "play/game.h"
+#include "play/player.h"
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
+    const std::string folder = HeadlessStartUp("Files", 2026, 12, 19);
+    if (folder.empty()) {
+        std::fprintf(stderr, "bench_game: run it from the build folder (no Files/?)\n");
+        return 1;
+    }
+    StartDay(2026, 12, 19);
+    ReachLevel(4);
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(frames));
+    int mostLive = 0;
+    for (int i = 0; i < frames && GameGoesOn(); ++i) {
+        WalkStandIn(3);
+        const auto t0 = Clock::now();
+        PlayFrame();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        mostLive = std::max(mostLive, LiveRows());
+    }
+    CloseGame();
+    HeadlessCleanUp(folder);
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("game frame over %zu frames of a Saturday level 4 (most live objects %d):\n",
+                ms.size(), mostLive);
+    std::printf("  median %.3f ms, worst %.3f ms (budget 16.7 ms; aim below 4.2 ms)\n",
+                sorted[sorted.size() / 2], sorted.back());
+    return 0;
+}

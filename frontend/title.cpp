@@ -1,0 +1,102 @@
+#include "frontend/title.h"
+
+#include "core/controls.h"
+#include "core/enginetest.h"
+#include "core/frame.h"
+#include "core/ink.h"
+#include "core/shutdown.h"
+#include "core/sound.h"
+#include "frontend/awardstab.h"
+#include "frontend/calendar.h"
+#include "frontend/credits.h"
+#include "frontend/sidetabs.h"
+#include "frontend/titleart.h"
+#include "frontend/titlestart.h"
+#include "online/scores.h"
+#include "records/recount.h"
+
+float slidein = 0;
+int stripx = -32;
+int stripwave = 0;
+int panelw = 0;
+int panelx = 0;
+int tablatch = 0;
+int achscroll = 0;
+
+int sidetab = 0;
+int k1down = 0;
+float credscroll = 0;
+int restarttheme = 0;
+int ShowCheat = 0;
+int GameLevel = 0;
+int GameFlags = 0;
+int HoldMe = 0;
+
+namespace {
+constexpr int KeyEscape = 27;
+constexpr int KeyF5 = 116;
+constexpr int KeyF8 = 119;
+constexpr int KeyF9 = 120;
+}  // namespace
+
+void TitleHead() {
+    CLS3d(1);
+    ResetDraw();
+    AddGradient();
+}
+
+void StripAdvance() {
+    stripx -= 3;
+    if (stripx < -64) {
+        stripx += 64;
+        ++stripwave;
+    }
+}
+
+void LeaveAwardsTab() {
+    if (sidetab != 1 || !key(KeyEscape)) return;
+    sidetab = 0;
+    // The press that closed the tab must be let go before Escape can end the program.
+    k1down = 1;
+    PlaySFX(SfxLand, 1.0f, 1.0f, 0.0f);
+}
+
+bool CloseFrame() {
+    if (key(KeyF5) && key(KeyF9)) ShowCheat = 1;
+    if (key(KeyF5) && key(KeyF8)) {
+        EndCredits();
+        if (Ended) return true;
+    }
+    fps(UseFPS, 1, 1);
+    if (Ended) return true;
+    if (!key(KeyEscape)) k1down = 0;
+    return sidetab != 1 && k1down == 0 && key(KeyEscape);
+}
+
+void TitleLoop() {
+    bool quit = false;
+    while (!quit) {
+        TitleHead();
+        SanitiseLogin();
+        SlideIn();
+        DrawStrip();
+        DrawTitleWords();
+        DrawTitleHero();
+        SidePanel();
+        TabHeaders();
+        TabSelection();
+        TabContents();
+        HintsAndStart();
+        if (Ended) return;
+        ThemeRestart();
+        Calendar();
+        CursorKeys();
+        StripAdvance();
+        AwardsTab();
+        LeaveAwardsTab();
+        if (GetMonth == 1) RecountHistory();
+        quit = CloseFrame();
+        if (Ended) return;
+    }
+    Finish();
+}

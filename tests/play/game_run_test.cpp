@@ -1,0 +1,93 @@
+// Whole game frames in a row: the camera after a walking player, the random draws a frame
+// makes, and a run that ends in the same state every time.
+#include "core/random.h"
+#include "core/stars.h"
+#include "core/display.h"
+#include "level/getlevel.h"
+#include "play/camera.h"
+#include "play/driver.h"
+#include "play/game.h"
+#include "play/player.h"
+#include "play/tiles.h"
+#include "tests/play/play_fixture.h"
+
+namespace {
+using namespace qvtest;
+
+class GameRun : public PlayFixture {
+protected:
+    // Random draws of each of n frames.
+    std::vector<uint64_t> DrawsPerFrame(int n) {
+        std::vector<uint64_t> out;
+        for (int i = 0; i < n; ++i) {
+            ResetRandDraws();
+            Frames(1);
+            out.push_back(RandDraws());
+        }
+        return out;
+    }
+};
+
+TEST_F(GameRun, TheCameraFollowsAWalkingPlayer) {
+    StartOn(2026, 12, 14);
+    for (int k = 1; k <= 600; ++k) {
+        Frames(1, 3);  // px = 96 + 3k in frame k
+        ASSERT_EQ(px, 96.0f + 3.0f * k);
+        if (k == 96) {
+            EXPECT_EQ(aimx, 0.0f);
+        }
+        if (k == 97) {
+            EXPECT_EQ(aimx, 0.16666667f);
+        }
+    }
+    EXPECT_EQ(aimx, 1488.999755859375f);
+    EXPECT_EQ(scrx, 1455.9996337890625f);
+}
+
+TEST_F(GameRun, RandomDrawsOfAFrame) {
+    // 14 December 2026, level 1: no drips. Before the tune starts nothing draws.
+    StartOn(2026, 12, 14);
+    ASSERT_NE(tweedoo, 1);
+    for (uint64_t d : DrawsPerFrame(100)) ASSERT_EQ(d, 0u);
+    // The squiggly hat's stars: three draws for each of the 50.
+    WearHat(24);
+    for (uint64_t d : DrawsPerFrame(20)) ASSERT_EQ(d, 150u);
+}
+
+TEST_F(GameRun, SnowDrawsOncePerFlakeAndOncePerFlakeThatLeavesTheScreen) {
+    StartOn(2026, 12, 24);
+    for (int i = 0; i < 100; ++i) {
+        std::array<float, 50> y{};
+        for (int k = 0; k < 50; ++k) y[static_cast<size_t>(k)] = bgstar[static_cast<size_t>(10 * k + 2)];
+        ResetRandDraws();
+        Frames(1);
+        uint64_t left = 0;
+        for (int k = 0; k < 50; ++k)
+            if (bgstar[static_cast<size_t>(10 * k + 2)] < y[static_cast<size_t>(k)]) ++left;
+        ASSERT_EQ(RandDraws(), 50 + left) << i;
+    }
+}
+
+TEST_F(GameRun, TheSameStartEndsInTheSameState) {
+    struct End {
+        float px, scrx, aimx;
+        int intro, tweewop, wave;
+        uint32_t pool, grid;
+        int32_t random;
+        bool operator==(const End&) const = default;
+    };
+    const auto run = [this] {
+        StartOn(2026, 12, 19);
+        ReachLevel(4);
+        WearHat(24);
+        Frames(250, 5);
+        return End{px, scrx, aimx, intro, tweewop, wavewimbletoe, PoolHash(), GridHash(), RandState()};
+    };
+    const End a = run();
+    const End b = run();
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(Level, 4);
+    EXPECT_TRUE(BrokenState().empty());
+}
+
+}  // namespace
