@@ -76,11 +76,50 @@ float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 // --- mixing (called with gMix held) --------------------------------------------------
 
+// A limiter past full scale: while the mix stays within full scale it passes untouched;
+// a frame over it pulls the gain down at once to just under full scale, the gain holds for
+// 20 ms (so a steady loud tone is not pulled again at every crest) and then eases back to 1
+// over some 100 ms: loud passages are turned down instead of clipped.
+constexpr float kCeiling = 0.999f;
+constexpr int kHold = MixRate / 50;
+float gLimitGain = 1.0f;
+int gLimitHold = 0;
+
+void Limit(float* out, int frames) {
+    static const float release = 1.0f - std::exp(-1.0f / (0.1f * MixRate));
+    float g = gLimitGain;
+    int hold = gLimitHold;
+    for (int i = 0; i < frames; ++i) {
+        float& l = out[2 * i];
+        float& r = out[2 * i + 1];
+        if (!std::isfinite(l)) l = 0;
+        if (!std::isfinite(r)) r = 0;
+        const float peak = std::max(std::abs(l), std::abs(r));
+        if (hold > 0) --hold;
+        else if (g < 1.0f) g = std::min(1.0f, g + (1.0f - g) * release + 1e-7f);
+        if (peak > 1.0f && peak * g > kCeiling) {
+            g = kCeiling / peak;
+            hold = kHold;
+        }
+        if (g < 1.0f) {
+            l *= g;
+            r *= g;
+        }
+        // Within full scale after the gain, whatever the rounding did.
+        l = std::clamp(l, -1.0f, 1.0f);
+        r = std::clamp(r, -1.0f, 1.0f);
+    }
+    gLimitGain = g;
+    gLimitHold = hold;
+}
+
 void MixLocked(float* out, int frames) {
     std::fill(out, out + static_cast<size_t>(frames) * 2, 0.0f);
     constexpr float kScale = 1.0f / 32768.0f;
+    bool sounding = false;
     for (Voice& v : gVoice) {
         if (!v.active || v.paused || !v.snd) continue;
+        sounding = true;
         const SoundData& s = *v.snd;
         const double step = static_cast<double>(v.rate) * s.rate / MixRate;
         if (!(step > 0)) continue;  // rate 0: silent, holds its place
@@ -120,7 +159,12 @@ void MixLocked(float* out, int frames) {
             v.snd = nullptr;
         }
     }
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    // In silence the limiter lets go at once: nothing to hear, and the next sound starts clean.
+    if (!sounding) {
+        gLimitGain = 1.0f;
+        gLimitHold = 0;
+    }
+    Limit(out, frames);
 }
 
 void SDLCALL Callback(void*, Uint8* stream, int len) {
@@ -129,6 +173,14 @@ void SDLCALL Callback(void*, Uint8* stream, int len) {
 }
 
 // --- voices (called with gMix held) --------------------------------------------------
+
+// Once nothing sounds, the limiter lets go: the next sound starts at full gain.
+void SettleIfSilent() {
+    for (const Voice& v : gVoice)
+        if (v.active) return;
+    gLimitGain = 1.0f;
+    gLimitHold = 0;
+}
 
 Voice* Find(Channel c) {
     if (c <= 0) return nullptr;
@@ -434,6 +486,7 @@ void FreeSound(Sound s) {
                 v.snd = nullptr;
                 v.active = false;
             }
+        SettleIfSilent();
     }
 }
 
@@ -446,6 +499,7 @@ Channel AllocChannel() {
 void FreeChannel(Channel c) {
     std::lock_guard<std::mutex> lock(gMix);
     if (Voice* v = Find(c)) *v = Voice{};
+    SettleIfSilent();
 }
 
 void CueSound(Sound s, Channel c) {
@@ -475,6 +529,7 @@ void StopChannel(Channel c) {
         v->active = false;
         v->snd = nullptr;
     }
+    SettleIfSilent();
 }
 
 bool ChannelPlaying(Channel c) {

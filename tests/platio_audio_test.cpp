@@ -231,7 +231,7 @@ TEST(PlatioMixer, StopPauseAndCue) {
     pf::FreeSound(s);
 }
 
-TEST(PlatioMixer, LoudMixIsClippedAndFreedSoundFallsSilent) {
+TEST(PlatioMixer, LoudMixIsLimitedAndFreedSoundFallsSilent) {
     const pf::Sound s = pf::CreateSound(Sine(500, 44100, 44100, 32767), 44100);
     std::vector<pf::Channel> cs;
     for (int i = 0; i < 8; ++i) {
@@ -240,15 +240,38 @@ TEST(PlatioMixer, LoudMixIsClippedAndFreedSoundFallsSilent) {
         pf::SetChannelVolume(cs.back(), 4);
         pf::ResumeChannel(cs.back());
     }
-    const auto out = Render(2000);
-    EXPECT_EQ(Peak(out, 0), 1.0f);
-    for (float x : out) ASSERT_LE(std::fabs(x), 1.0f);
+    // 32 times full scale: turned down under full scale, still a sine (no flat tops).
+    const auto out = Render(4000);
+    const float peak = Peak(out, 0);
+    EXPECT_LT(peak, 1.0f);
+    EXPECT_GT(peak, 0.9f);
+    int flat = 0;
+    for (size_t i = 2 * 2000; i + 2 < out.size(); i += 2)
+        if (std::fabs(out[i]) > 0.5f * peak && out[i] == out[i + 2]) ++flat;
+    EXPECT_LE(flat, 2);
     pf::FreeSound(s);
     for (pf::Channel c : cs) EXPECT_FALSE(pf::ChannelPlaying(c));
     EXPECT_EQ(Peak(Render(100), 0), 0.0f);
     pf::CueSound(s, cs[0]);  // a freed sound cannot be cued
     EXPECT_FALSE(pf::ChannelPlaying(cs[0]));
     for (pf::Channel c : cs) pf::FreeChannel(c);
+}
+
+// Below full scale the limiter changes nothing, also right after a loud passage has ended.
+TEST(PlatioMixer, MixWithinFullScalePassesUntouched) {
+    const pf::Sound loud = pf::CreateSound(Sine(300, 44100, 4410, 32767), 44100);
+    const pf::Sound soft = pf::CreateSound(Sine(440, 44100, 4410, 30000), 44100);
+    {
+        Playing a(loud, 3);
+        Render(4410);
+    }
+    Render(10);  // silence between
+    Playing b(soft, 1);
+    const auto out = Render(4410);
+    const std::vector<short> src = Sine(440, 44100, 4410, 30000);
+    for (size_t i = 0; i < 4410; ++i) ASSERT_EQ(out[2 * i], src[i] / 32768.0f) << i;
+    pf::FreeSound(loud);
+    pf::FreeSound(soft);
 }
 
 TEST(PlatioMixer, FinishedChannelsAreReusedByNewHandles) {

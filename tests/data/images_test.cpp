@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,78 @@ TEST(DataImages, PlainCreatureFramesAreSolidBodiesForLargeSizes) {
                 SCOPED_TRACE("NME0" + std::to_string(s) + " frame " + std::to_string(k * 10 + off));
                 EXPECT_GE(CountSolid(raw, k * 10 + off), 150);
             }
+    }
+}
+
+// Free-standing frames keep off their cell's border, plain and glow alike: a drawing or a
+// halo that reaches it shows as a straight cut in play. The world tiles, the water and the
+// cat's trail join their neighbours and are left out; the hero and the letter boards stand
+// on the bottom edge, so their feet (and the hero's hit mask) may touch that one.
+TEST(DataImages, FreeStandingFramesStayOffTheirCellBorder) {
+    const auto none = [](int) { return false; };
+    struct Sheet {
+        const char* stem;
+        std::function<bool(int)> stands, joins;
+    };
+    const Sheet sheets[] = {
+        {"Plat", [](int f) { return f < 8; }, none},
+        {"Pickup", [](int f) { return f >= 21 && f <= 26; }, [](int f) { return f == 47 || f == 48; }},
+        {"NME01", none, none}, {"NME02", none, none}, {"NME03", none, none},
+        {"NME04", none, none}, {"NME05", none, none}, {"Font", none, none}};
+    std::string cut;
+    for (const Sheet& sh : sheets)
+        for (const char* layer : {"Raw", "Glow"}) {
+            const pf::Pixmap pm = Load(DataWeek() + "/" + sh.stem + layer + ".png");
+            const bool glow = std::string(layer) == "Glow";
+            for (int f = 0; f < 100; ++f) {
+                if (sh.joins(f)) continue;
+                std::string edges;
+                const int x0 = (f % 10) * 64, y0 = (f / 10) * 64;
+                for (int i = 0; i < 64; ++i) {
+                    const struct {
+                        char edge;
+                        int x, y;
+                    } at[] = {{'l', 0, i}, {'r', 63, i}, {'t', i, 0}, {'b', i, 63}};
+                    for (const auto& p : at) {
+                        const uint32_t c = pm.at(x0 + p.x, y0 + p.y);
+                        const int a = pf::A(c), bright = std::max({pf::R(c), pf::G(c), pf::B(c)});
+                        const bool solid = a >= 128;
+                        if (sh.stands(f) && p.edge == 'b' && (!glow || solid)) continue;
+                        // Plain: any pixel that shows. Glow: the light it adds.
+                        const bool shows = glow && !solid ? a * bright >= 10 * 255 : a >= 24 && bright >= 24;
+                        if (shows && edges.find(p.edge) == std::string::npos) edges += p.edge;
+                    }
+                }
+                if (!edges.empty()) cut += std::string(" ") + sh.stem + layer + ":" + std::to_string(f) + edges;
+            }
+        }
+    EXPECT_EQ(cut, "") << "frames reaching their cell border (frame, edges)";
+}
+
+// The back layers (frames 50..99 of a world sheet) stay dim, so the creatures and items in
+// front of them read: the light of every frame and of the whole layer, alpha times the
+// brightest channel, averaged over the cell.
+TEST(DataImages, BackLayersStayDim) {
+    for (const char* stem : {"BG01", "BG02", "BG03", "BG04", "BG05", "BG06", "BG07", "BG10"}) {
+        SCOPED_TRACE(stem);
+        const pf::Pixmap pm = Load(DataWeek() + "/" + stem + "Raw.png");
+        double sum = 0, most = 0;
+        int frames = 0;
+        for (int f = 50; f < 100; ++f) {
+            double lit = 0;
+            ForFrame(f, [&](int x, int y) {
+                const uint32_t c = pm.at(x, y);
+                lit += pf::A(c) * std::max({pf::R(c), pf::G(c), pf::B(c)}) / 255.0;
+            });
+            lit /= 64 * 64;
+            if (lit <= 0) continue;
+            most = std::max(most, lit);
+            sum += lit;
+            ++frames;
+        }
+        ASSERT_GT(frames, 0);
+        EXPECT_LE(sum / frames, 40.0);
+        EXPECT_LE(most, 64.0);
     }
 }
 

@@ -48,6 +48,30 @@ struct Wav {
         for (int16_t v : pcm) p = std::max(p, std::abs(static_cast<int>(v)));
         return p;
     }
+    // Loudness: the RMS of the loudest 50 ms, in dB of full scale.
+    double LoudDb() const {
+        const size_t n = 44100 / 20;
+        double sum = 0, best = 0;
+        for (size_t i = 0; i < pcm.size(); ++i) {
+            sum += Sq(pcm[i]);
+            if (i >= n) sum -= Sq(pcm[i - n]);
+            best = std::max(best, sum);
+        }
+        return 10 * std::log10(std::max(best / n, 1e-12));
+    }
+    // The mean, in full-scale units.
+    double Offset() const {
+        double sum = 0;
+        for (int16_t v : pcm) sum += v / 32768.0;
+        return pcm.empty() ? 0 : sum / static_cast<double>(pcm.size());
+    }
+    // Milliseconds before the first sample within 40 dB of the peak.
+    double LeadMs() const {
+        size_t i = 0;
+        while (i < pcm.size() && std::abs(static_cast<int>(pcm[i])) * 100 < Peak()) ++i;
+        return i * 1000.0 / 44100;
+    }
+    static double Sq(int16_t v) { return (v / 32768.0) * (v / 32768.0); }
 };
 
 uint32_t U32(const std::string& s, size_t at) {
@@ -78,6 +102,7 @@ Wav ReadWav(const std::string& path) {
 }
 
 constexpr int kMinus3dB = 23197;  // -3 dBFS of full scale
+constexpr int kMinus1dB = 29205;  // -1 dBFS
 
 double ZeroCrossingRate(const std::vector<int16_t>& pcm, size_t from, size_t to) {
     int n = 0;
@@ -131,7 +156,12 @@ TEST(SoundFiles, EffectsAreCleanMonoPcmAtTheirLevel) {
         ASSERT_TRUE(w.ok) << w.error;
         EXPECT_GE(w.Seconds(), 0.03);
         EXPECT_LE(w.Seconds(), 1.6);
-        EXPECT_NEAR(w.Peak(), kMinus3dB, 60);  // normalised to -3 dBFS
+        EXPECT_LE(w.Peak(), kMinus1dB + 40);  // headroom for the mix
+        // Levelled by loudness, not by peak; centred; starting at once.
+        EXPECT_GE(w.LoudDb(), -18.5);
+        EXPECT_LE(w.LoudDb(), -11.0);
+        EXPECT_LT(std::abs(w.Offset()), 0.005);
+        EXPECT_LE(w.LeadMs(), 6.0);
         // Faded at both ends: no click at the start or the end.
         EXPECT_LT(std::abs(w.pcm.front()), 200);
         EXPECT_LT(std::abs(w.pcm.back()), 200);
@@ -140,6 +170,23 @@ TEST(SoundFiles, EffectsAreCleanMonoPcmAtTheirLevel) {
         EXPECT_NE(snd, 0) << "the game's loader refuses it";
         pf::FreeSound(snd);
     }
+}
+
+// The sounds heard all the time sit below the rare big moments, and no effect stands far
+// from the others: the old peak levelling put the jump 13 dB above the turn.
+TEST(SoundFiles, FrequentEffectsSitBelowTheBigMoments) {
+    double loudestOften = -100, quietestBig = 100, lo = 100, hi = -100;
+    for (int id : kPlayedEffects) {
+        const double db = ReadWav(EffectPath(id)).LoudDb();
+        lo = std::min(lo, db);
+        hi = std::max(hi, db);
+    }
+    for (int id : {1, 2, 3, 6, 8, 11, 27})  // jump, land, air jump, throw, turn, token, blip
+        loudestOften = std::max(loudestOften, ReadWav(EffectPath(id)).LoudDb());
+    for (int id : {13, 24, 28, 29, 34, 35, 39})  // life lost, extra life, level start and end, ...
+        quietestBig = std::min(quietestBig, ReadWav(EffectPath(id)).LoudDb());
+    EXPECT_GE(quietestBig - loudestOften, 3.0);
+    EXPECT_LE(hi - lo, 7.5);
 }
 
 // The pitched effects move the way their moment asks: a jump rises, a lost life falls.

@@ -68,9 +68,10 @@ TEST(LevelView, GridTextAndPicture) {
     ASSERT_TRUE(RunTool("--level 1 --png " + png + " 2026-12-14", out));
     pf::Pixmap pm;
     ASSERT_TRUE(pf::LoadPNG(png, pm));
-    // Columns 0..268 in bands of 250 columns, 12 pixels a cell under a 10-pixel ruler.
+    // Columns 0..268 in bands of 250 columns, 12 pixels a cell under a 10-pixel ruler, and
+    // a legend of two rows of 16 pixels under them.
     EXPECT_EQ(pm.w, 250 * 12);
-    EXPECT_EQ(pm.h, 2 * (10 + 20 * 12));
+    EXPECT_EQ(pm.h, 2 * (10 + 20 * 12) + 8 + 2 * 16);
     pf::DeleteFile(png);
 }
 
@@ -123,13 +124,70 @@ TEST(LevelView, PicturesAndTextOfADay) {
     }
 }
 
+// The numbers of one flat array named `key` in the tool's JSON.
+std::vector<int> JsonArray(const std::string& out, const std::string& key) {
+    std::vector<int> v;
+    size_t at = out.find("\"" + key + "\": [");
+    if (at == std::string::npos) return v;
+    at = out.find('[', at) + 1;
+    const size_t end = out.find(']', at);
+    while (at < end) {
+        v.push_back(std::atoi(out.c_str() + at));
+        at = out.find_first_of(",]", at) + 1;
+    }
+    return v;
+}
+
+TEST(LevelView, CellsAfterTheTerrainPassAndAfterTheWholeBuild) {
+    if (!pf::IsFile(ToolPath())) GTEST_SKIP() << "levelview not built";
+    std::string terrain, contents, grid;
+    ASSERT_TRUE(RunTool("--json --after terrain --level 3 2026-12-11", terrain));
+    ASSERT_TRUE(RunTool("--json --after contents --level 3 2026-12-11", contents));
+    ASSERT_TRUE(RunTool("--level 3 --grid 2026-12-11", grid));
+    for (const char* key : {"grid", "gridi", "gridb", "gridbi"}) {
+        EXPECT_EQ(JsonArray(terrain, key).size(), 20000u) << key;
+        EXPECT_EQ(JsonArray(contents, key).size(), 20000u) << key;
+    }
+    EXPECT_NE(terrain.find("\"after\": \"terrain\", \"rand\": "), std::string::npos);
+    EXPECT_NE(contents.find("\"after\": \"contents\", \"rand\": "), std::string::npos);
+    // The finished cells are the level the grid dump shows (the one a game builds);
+    // the terrain pass left no tokens, items or enemies yet.
+    const std::vector<int> done = JsonArray(contents, "grid"), bare = JsonArray(terrain, "grid");
+    ASSERT_EQ(done.size(), 20000u);
+    ASSERT_EQ(bare.size(), 20000u);
+    const std::string row5 = grid.substr(grid.find("\n 5 ") + 4, grid.find('\n', grid.find("\n 5 ") + 1) - grid.find("\n 5 ") - 4);
+    int tokensDone = 0, tokensBare = 0;
+    for (int i = 0; i < 20000; ++i) {
+        tokensDone += done[static_cast<size_t>(i)] == 250;  // a token
+        tokensBare += bare[static_cast<size_t>(i)] == 250;  // a token
+    }
+    EXPECT_EQ(tokensBare, 0);
+    EXPECT_GT(tokensDone, 0);
+    int sameAsDump = 0;
+    for (size_t x = 0; x < row5.size(); ++x) sameAsDump += (done[5 * 1000 + x] == 0) == (row5[x] == '.');
+    EXPECT_EQ(sameAsDump, static_cast<int>(row5.size()));
+}
+
+TEST(LevelView, OutMakesItsFolder) {
+    if (!pf::IsFile(ToolPath())) GTEST_SKIP() << "levelview not built";
+    const std::string dir = std::string(QV_DATA_DIR) + "/../levelview_out/a/b";
+    std::string out;
+    ASSERT_TRUE(RunTool("--out " + dir + " 2026-12-11", out));
+    EXPECT_TRUE(pf::IsFile(dir + "/2026-12-11-level-4.png"));
+    for (int level = 1; level <= 4; ++level) {
+        pf::DeleteFile(dir + "/2026-12-11-level-" + std::to_string(level) + ".png");
+        pf::DeleteFile(dir + "/2026-12-11-level-" + std::to_string(level) + ".txt");
+    }
+}
+
 TEST(LevelView, RejectsBadDates) {
     if (!pf::IsFile(ToolPath())) GTEST_SKIP() << "levelview not built";
     std::string out;
     for (const char* bad : {"2013-02-30", "2013-13-01", "13-02-2013", "", "2013-02-1x", "--bogus 2013-02-01",
                             "--level 5 --grid 2013-02-01", "--grid 2013-02-01", "--level 2",
                             "--out . --level 2 2013-02-01", "--out . --json 2013-02-01",
-                            "--out /nonexistent/folder 2013-02-01"})
+                            "--out /dev/null/folder 2013-02-01", "--after terrain --level 2 2013-02-01",
+                            "--json --after terrain 2013-02-01", "--json --after sky --level 1 2013-02-01"})
         EXPECT_FALSE(RunTool(bad, out)) << bad;
 }
 

@@ -235,6 +235,10 @@ SheetArt FontSheet() {
         s.frames[f].draw = [f](Ctx& c) { Glyph(c, f + 32); };
         s.frames[f].glow = Glow::Bloom;
     }
+    // All glyphs together, so they keep one baseline and one size.
+    std::vector<int> group(100, -1);
+    for (int f = 1; f < 95; ++f) group[static_cast<size_t>(f)] = 0;
+    FitGroups(s, group, 2);
     return s;
 }
 

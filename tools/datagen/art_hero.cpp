@@ -61,7 +61,7 @@ void DrawHero(Ctx& c, const HeroPose& p) {
     {
         const float cx = bodyX - 1, cy = bodyY;
         const float base[] = {-200, -168, -136, -104, -74};
-        const float len[] = {12, 17, 20, 19, 14};
+        const float len[] = {12, 14, 14, 18, 14};  // the back ones short enough to stay in the cell
         for (int i = 0; i < 5; ++i) {
             float b = base[i];
             V2 p1 = V2{cx, cy} + Polar(b - 17, 13), p2 = V2{cx, cy} + Polar(b + 17, 13);
@@ -112,6 +112,10 @@ SheetArt HeroSheet() {
         s.frames[i].glow = Glow::Halo;
     }
     s.frames[0].glow = Glow::Mask;
+    // He stands on the bottom edge; everything else keeps off the border.
+    std::vector<int> group(100, -1);
+    for (int f = 0; f < 8; ++f) group[static_cast<size_t>(f)] = 0;
+    FitGroups(s, group, 2, "b");
     return s;
 }
 

@@ -189,6 +189,11 @@ SheetArt BuildCreatureSheet(const CreatureArt (&row)[10]) {
             }
         }
     }
+    // Each creature's frames together: one size for its whole animation.
+    std::vector<int> group(100, -1);
+    for (int f = 0; f < 100; ++f)
+        if (f % 10 <= 8) group[static_cast<size_t>(f)] = f / 10;
+    FitGroups(s, group, 2);
     return s;
 }
 

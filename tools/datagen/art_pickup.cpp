@@ -411,6 +411,9 @@ SheetArt PickupSheet() {
     set(61, Drip, Glow::Mask);
     set(77, [](Ctx& c) { Fruit(c, 25); }, Glow::Mask);
     set(78, FlyingHat, Glow::Mask);
+    // Water and the cat's trail run on into the next cell.
+    s.frames[47].joins = true;
+    s.frames[48].joins = true;
     return s;
 }
 

@@ -475,15 +475,15 @@ void NeonUnder(Ctx& c, const Theme& T) {
 }
 
 Theme MakeTheme(int world) {
-    const Col line = Grey(250), fill = Grey(118, 0.92f), detail = Grey(190), accent = Grey(225), rail = Grey(235);
+    const Col line = Grey(250), fill = Grey(50, 0.85f), detail = Grey(190), accent = Grey(225), rail = Grey(235);
     switch (world) {
         case 1: return {line, fill, detail, accent, 22, SoilTex, GrassTop, SoilUnder, BrickTex, GrassTop, rail};
-        case 2: return {line, Grey(125, 0.95f), detail, accent, 24, FlagTex, FlagTop, CorbelUnder, StoneTex, BattleTop, rail};
-        case 3: return {line, Grey(110, 0.9f), detail, accent, 20, FacetTex, CrystalTop, StalactiteUnder, FacetTex, CrystalTop, rail};
-        case 4: return {line, Grey(120, 0.92f), detail, accent, 22, MosaicTex, DiamondTop, ScallopUnder, MosaicTex, DiamondTop, rail};
-        case 5: return {line, Grey(115, 0.92f), detail, accent, 22, RuinTex, MossTop, VineUnder, RuinTex, MossTop, rail};
-        case 6: return {line, Grey(150, 0.85f), detail, accent, 18, CloudTex, FlowerTop, PuffUnder, CloudTex, FlowerTop, rail};
-        case 7: return {line, Grey(112, 0.95f), detail, accent, 16, TrussTex, RailTop, GirderUnder, WindowTex, RailTop, rail};
+        case 2: return {line, Grey(52, 0.88f), detail, accent, 24, FlagTex, FlagTop, CorbelUnder, StoneTex, BattleTop, rail};
+        case 3: return {line, Grey(46, 0.84f), detail, accent, 20, FacetTex, CrystalTop, StalactiteUnder, FacetTex, CrystalTop, rail};
+        case 4: return {line, Grey(50, 0.85f), detail, accent, 22, MosaicTex, DiamondTop, ScallopUnder, MosaicTex, DiamondTop, rail};
+        case 5: return {line, Grey(48, 0.85f), detail, accent, 22, RuinTex, MossTop, VineUnder, RuinTex, MossTop, rail};
+        case 6: return {line, Grey(62, 0.8f), detail, accent, 18, CloudTex, FlowerTop, PuffUnder, CloudTex, FlowerTop, rail};
+        case 7: return {line, Grey(47, 0.88f), detail, accent, 16, TrussTex, RailTop, GirderUnder, WindowTex, RailTop, rail};
         default:
             return {Rgb(120, 255, 240), Rgb(20, 40, 70, 0.95f), Rgb(80, 160, 255), Rgb(255, 90, 220), 20,
                     CircuitTex, NeonTop, NeonUnder, CircuitTex, NeonTop, Rgb(255, 220, 90)};
@@ -868,9 +868,21 @@ SheetArt WorldSheet(int world) {
     for (int f = 34; f <= 39; ++f) copy(f, 31 + (f % 2));
     for (int f = 44; f <= 48; ++f) copy(f, 42);
 
-    // Back layer (plain only; its glow frames are never drawn).
+    // Back layer (plain only; its glow frames are never drawn), held dimmer than anything
+    // the player must see in front of it: the busy ones are turned down.
+    float dim = 1;
+    switch (world) {
+        case 2: dim = 0.7f; break;
+        case 3: dim = 0.72f; break;
+        case 4: dim = 0.39f; break;
+        case 7: dim = 0.52f; break;
+        default: break;
+    }
     auto back = [&](int f, DrawFn d) {
-        s.frames[f].draw = std::move(d);
+        s.frames[f].draw = [d = std::move(d), dim](Ctx& c) {
+            c.opacity *= dim;
+            d(c);
+        };
         s.frames[f].glow = Glow::None;
     };
     auto mural = [&](void (*paint)(Ctx&)) {
@@ -902,6 +914,8 @@ SheetArt WorldSheet(int world) {
             for (int k = 0; k < 50; ++k) back(50 + k, [k](Ctx& c) { CircuitBack(c, k); });
             break;
     }
+    // Tiles and back layers join their neighbours edge to edge.
+    for (FrameArt& f : s.frames) f.joins = true;
     return s;
 }
 

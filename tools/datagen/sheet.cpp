@@ -7,6 +7,94 @@ namespace art {
 
 bool SolidAlpha(float a) { return std::lround(std::clamp(a, 0.f, 1.f) * 255) >= 128; }
 
+namespace {
+
+struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    bool Empty() const { return x0 > x1; }
+};
+
+// Where a drawing puts visible pixels, in cell coordinates, drawn without the cell's clip.
+void Measure(const DrawFn& draw, int n, Box& box) {
+    if (!draw) return;
+    Canvas big(3 * n, 3 * n);
+    Ctx c(big, 0, 0, 3 * n, 3 * n);
+    c.Translate(static_cast<float>(n), static_cast<float>(n));
+    draw(c);
+    for (int y = 0; y < 3 * n; ++y)
+        for (int x = 0; x < 3 * n; ++x)
+            if (big.At(x, y)[3] >= 2.f / 255) {
+                box.x0 = std::min(box.x0, static_cast<float>(x - n));
+                box.y0 = std::min(box.y0, static_cast<float>(y - n));
+                box.x1 = std::max(box.x1, static_cast<float>(x - n + 1));
+                box.y1 = std::max(box.y1, static_cast<float>(y - n + 1));
+            }
+}
+
+DrawFn Placed(DrawFn draw, float k, float tx, float ty) {
+    if (!draw) return draw;
+    return [draw = std::move(draw), k, tx, ty](Ctx& c) {
+        c.Push();
+        c.Translate(tx, ty);
+        c.Scale(k);
+        draw(c);
+        c.Pop();
+    };
+}
+
+// One axis: the room [a, b] the drawing [lo, hi] may take; an edge that may be touched
+// keeps its place.
+void Room(float lo, float hi, float n, float m, bool keepLo, bool keepHi, float& a, float& b) {
+    a = keepLo ? std::min(lo, m) : m;
+    b = keepHi ? std::max(hi, n - m) : n - m;
+}
+
+// The offset t of p -> k p + t that scales [lo, hi] about its kept edge (else its middle)
+// and then shifts it the least that brings it inside [a, b].
+float Offset(float lo, float hi, float a, float b, bool keepLo, bool keepHi, float k) {
+    const float pivot = keepHi ? hi : keepLo ? lo : (lo + hi) / 2;
+    const float nlo = pivot + (lo - pivot) * k, nhi = pivot + (hi - pivot) * k;
+    float shift = 0;
+    if (nlo < a) shift = a - nlo;
+    else if (nhi > b) shift = b - nhi;
+    return pivot * (1 - k) + shift;
+}
+
+}  // namespace
+
+void FitGroups(SheetArt& s, const std::vector<int>& group, float margin, const std::string& keepEdges) {
+    const int n = s.cell;
+    int groups = 0;
+    for (int g : group) groups = std::max(groups, g + 1);
+    for (int g = 0; g < groups; ++g) {
+        Box box;
+        for (size_t i = 0; i < s.frames.size() && i < group.size(); ++i)
+            if (group[i] == g) {
+                Measure(s.frames[i].draw, n, box);
+                Measure(s.frames[i].silhouette, n, box);
+            }
+        if (box.Empty()) continue;
+        const bool kl = keepEdges.find('l') != std::string::npos, kr = keepEdges.find('r') != std::string::npos;
+        const bool kt = keepEdges.find('t') != std::string::npos, kb = keepEdges.find('b') != std::string::npos;
+        const float N = static_cast<float>(n);
+        const bool fits = (box.x0 >= margin || kl) && (box.x1 <= N - margin || kr) &&
+                          (box.y0 >= margin || kt) && (box.y1 <= N - margin || kb);
+        if (fits) continue;
+        float ax, bx, ay, by;
+        Room(box.x0, box.x1, N, margin, kl, kr, ax, bx);
+        Room(box.y0, box.y1, N, margin, kt, kb, ay, by);
+        // One scale for both axes, so the drawing keeps its shape.
+        const float k = std::min({1.f, (bx - ax) / (box.x1 - box.x0), (by - ay) / (box.y1 - box.y0)});
+        const float tx = Offset(box.x0, box.x1, ax, bx, kl, kr, k);
+        const float ty = Offset(box.y0, box.y1, ay, by, kt, kb, k);
+        for (size_t i = 0; i < s.frames.size() && i < group.size(); ++i)
+            if (group[i] == g) {
+                s.frames[i].draw = Placed(s.frames[i].draw, k, tx, ty);
+                s.frames[i].silhouette = Placed(s.frames[i].silhouette, k, tx, ty);
+            }
+    }
+}
+
 Canvas RenderPlain(const SheetArt& s) {
     Canvas cv(s.cols * s.cell, s.rows * s.cell);
     for (size_t i = 0; i < s.frames.size(); ++i) {
@@ -22,6 +110,17 @@ namespace {
 // Halo strength: straight colour at about half the plain frame's, alpha from the blur.
 constexpr float kHaloColour = 0.55f;
 constexpr float kHaloAlpha = 1.4f;
+}  // namespace
+
+namespace {
+// A halo fades out over the last pixels before its cell's edge, so it never ends in a
+// straight cut (1 inside, 0 at the edge).
+constexpr float kEdgeFade = 7.f;
+float EdgeFade(int x, int y, int n) {
+    const float d = std::min({x + 0.5f, y + 0.5f, n - x - 0.5f, n - y - 0.5f}) - 0.5f;
+    const float t = std::clamp(d / kEdgeFade, 0.f, 1.f);
+    return t * t * (3 - 2 * t);
+}
 }  // namespace
 
 Canvas RenderGlow(const SheetArt& s, const Canvas& plain) {
@@ -44,6 +143,7 @@ Canvas RenderGlow(const SheetArt& s, const Canvas& plain) {
                     const float* b = far.At(x, y);
                     float* d = glow.At(x0 + x, y0 + y);
                     float al = std::min(1.f, a[3] * 1.9f + b[3] * 0.9f + p[3] * 0.3f);
+                    if (!f.joins) al *= EdgeFade(x, y, n);
                     if (al < 1.f / 255) continue;
                     float sum = a[3] * 1.9f + b[3] * 0.9f + p[3] * 0.3f;
                     for (int c = 0; c < 3; ++c) {
@@ -72,8 +172,9 @@ Canvas RenderGlow(const SheetArt& s, const Canvas& plain) {
                 // halo shows round the sprite rather than washing it out.
                 const float keep = 1 - 0.5f * plain.At(x0 + x, y0 + y)[3];
                 const float k = kHaloColour * kHaloAlpha * keep;
-                float light[3] = {b[0] * k, b[1] * k, b[2] * k};
-                float al = std::min(1.f, b[3] * kHaloAlpha);
+                const float fade = f.joins ? 1.f : EdgeFade(x, y, n);
+                float light[3] = {b[0] * k * fade, b[1] * k * fade, b[2] * k * fade};
+                float al = std::min(1.f, b[3] * kHaloAlpha) * fade;
                 const bool core = f.glow == Glow::Mask &&
                                   (SolidAlpha(plain.At(x0 + x, y0 + y)[3]) || SolidAlpha(sil.At(x, y)[3]));
                 if (core) {

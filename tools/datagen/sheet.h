@@ -23,6 +23,8 @@ struct FrameArt {
     // For Glow::Mask: the solid hit shape, when it is not simply the plain frame's opaque
     // pixels (a glass ball whose middle is see-through still hits over its whole disc).
     DrawFn silhouette;
+    // A tile that joins its neighbours: drawn to its edges, its glow not faded there.
+    bool joins = false;
 };
 
 struct SheetArt {
@@ -33,6 +35,12 @@ struct SheetArt {
     SheetArt(int c, int r, int cellSize)
         : cols(c), rows(r), cell(cellSize), frames(static_cast<size_t>(c) * r) {}
 };
+
+// Fits drawings inside their cells: the frames of each group (frame -> group, -1 for none)
+// share one scale and shift, found from everything they draw, so that nothing comes nearer
+// than `margin` pixels to a cell edge. A group that already fits is left as drawn; an edge
+// in `keepEdges` ('l', 't', 'r', 'b') may be touched (a standing line) and is not moved off.
+void FitGroups(SheetArt& s, const std::vector<int>& group, float margin, const std::string& keepEdges = "");
 
 Canvas RenderPlain(const SheetArt& s);
 Canvas RenderGlow(const SheetArt& s, const Canvas& plain);

@@ -82,6 +82,56 @@ void FadeEnds(Wave& w, double inMs, double outMs) {
     for (int i = 0; i < b; ++i) w[n - 1 - i] *= static_cast<float>(i) / b;
 }
 
+void RemoveDc(Wave& w, double hz) {
+    if (w.empty()) return;
+    double mean = 0;
+    for (float v : w) mean += v;
+    mean /= static_cast<double>(w.size());
+    const double a = std::exp(-TwoPi * hz / Rate);
+    const auto pass = [&](auto first, auto last) {
+        double prevIn = 0, out = 0;
+        for (auto it = first; it != last; ++it) {
+            const double x = *it;
+            out = a * (out + x - prevIn);
+            prevIn = x;
+            *it = static_cast<float>(out);
+        }
+    };
+    for (float& v : w) v = static_cast<float>(v - mean);
+    pass(w.begin(), w.end());
+    pass(w.rbegin(), w.rend());
+}
+
+void TrimLead(Wave& w, double belowPeakDb, double keepMs) {
+    const float limit = static_cast<float>(Peak(w) * DbGain(-belowPeakDb));
+    size_t first = 0;
+    while (first < w.size() && std::abs(w[first]) < limit) ++first;
+    const size_t keep = static_cast<size_t>(Samples(keepMs / 1000));
+    first = first > keep ? first - keep : 0;
+    w.erase(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+double LoudestDb(const Wave& w, double windowMs) {
+    const size_t n = std::max<size_t>(1, static_cast<size_t>(Samples(windowMs / 1000)));
+    double sum = 0, best = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+        sum += static_cast<double>(w[i]) * w[i];
+        if (i >= n) sum -= static_cast<double>(w[i - n]) * w[i - n];
+        best = std::max(best, sum);
+    }
+    const double rms = std::sqrt(std::max(best, 0.0) / static_cast<double>(n));
+    return rms > 0 ? 20 * std::log10(rms) : -200;
+}
+
+void Level(Wave& w, double db, double ceilingDb) {
+    const double now = LoudestDb(w, 50);
+    const float p = Peak(w);
+    if (now <= -200 || p <= 0) return;
+    double g = DbGain(db - now);
+    g = std::min(g, DbGain(ceilingDb) / p);
+    for (float& v : w) v = static_cast<float>(v * g);
+}
+
 void MixInto(Wave& dst, const Wave& src, int offset, double gain) {
     if (offset < 0) return;
     if (dst.size() < offset + src.size()) dst.resize(offset + src.size(), 0.0f);

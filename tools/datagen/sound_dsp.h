@@ -162,6 +162,16 @@ Wave Make(double seconds, F&& f) {
 float Peak(const Wave& w);
 void Normalize(Wave& w, double peakDb);
 void FadeEnds(Wave& w, double inMs, double outMs);
+// Takes out the offset and the drift below `hz` (the mean, then a one-pole high-pass run
+// forward and backward, so nothing is shifted in time).
+void RemoveDc(Wave& w, double hz);
+// Drops the quiet start: everything before the first sample within `belowPeakDb` of the
+// peak, less `keepMs`.
+void TrimLead(Wave& w, double belowPeakDb, double keepMs);
+// Loudness: the RMS of the loudest window of `windowMs`, in dB of full scale.
+double LoudestDb(const Wave& w, double windowMs);
+// Sets the loudness (LoudestDb over 50 ms) to `db`, with the peak held at or under `ceilingDb`.
+void Level(Wave& w, double db, double ceilingDb);
 void MixInto(Wave& dst, const Wave& src, int offset, double gain);
 // The tail of a plain room (combs into allpasses) for the input, same length, without the
 // dry signal. spread lengthens the delays, so two spreads make a stereo pair.

@@ -554,26 +554,37 @@ Wave Cursor() {
     });
 }
 
+// Loudness of the loudest 50 ms, in dB of full scale: the sounds heard all the time sit
+// lower, the rare big moments higher, everything else in between.
+constexpr double Often = -17, Usual = -15, Big = -12;
+
 struct Effect {
     int id;
     Wave (*make)();
+    double loud;
 };
 
 const Effect kEffects[] = {
-    {1, Jump},        {2, Land},       {3, AirJump},    {4, Break},     {5, PickUp},      {6, Throw},
-    {7, Capture},     {8, Turn},       {10, Letter},    {11, Token},    {12, Crumble},    {13, LifeLost},
-    {14, Spit},       {17, Freeze},    {19, Stomp},     {20, Shot},     {22, Spring},     {23, HatOn},
-    {24, ExtraLife},  {25, Eat},       {26, BossThrow}, {27, Blip},     {28, LevelStart}, {29, LevelEnd},
-    {30, Join},       {31, TrailLost}, {32, HatOn2},    {33, HatOff},   {34, Boom},       {35, BossDown},
-    {36, BossHit},    {37, HpOut},     {38, Gift},      {39, Award},    {40, HatBurst},   {41, Splat},
-    {98, Select},     {99, Cursor},
+    {1, Jump, Often},        {2, Land, Often},        {3, AirJump, Often},    {4, Break, Usual},
+    {5, PickUp, Often},      {6, Throw, Often},       {7, Capture, Usual},    {8, Turn, Often},
+    {10, Letter, Usual},     {11, Token, Often},      {12, Crumble, Often},   {13, LifeLost, Big},
+    {14, Spit, Usual},       {17, Freeze, Usual},     {19, Stomp, Often},     {20, Shot, Usual},
+    {22, Spring, Often},     {23, HatOn, Usual},      {24, ExtraLife, Big},   {25, Eat, Often},
+    {26, BossThrow, Usual},  {27, Blip, Often},       {28, LevelStart, Big},  {29, LevelEnd, Big},
+    {30, Join, Usual},       {31, TrailLost, Usual},  {32, HatOn2, Usual},    {33, HatOff, Usual},
+    {34, Boom, Big},         {35, BossDown, Big},     {36, BossHit, Usual},   {37, HpOut, Usual},
+    {38, Gift, Usual},       {39, Award, Big},        {40, HatBurst, Usual},  {41, Splat, Usual},
+    {98, Select, Often},     {99, Cursor, Often},
 };
 
 bool WriteEffects(const datagen::Paths& paths) {
     for (const Effect& e : kEffects) {
         Wave w = e.make();
+        // Uncentred pulses leave an offset; a late start is a delay the player feels.
+        RemoveDc(w, 20);
+        TrimLead(w, 40, 0.5);
         FadeEnds(w, 3, 5);
-        Normalize(w, -3.0);
+        Level(w, e.loud, -1.0);
         char name[16];
         std::snprintf(name, sizeof name, "/%03d.wav", e.id);
         if (!WriteWav(paths.Week() + name, w)) {

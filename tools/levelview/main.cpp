@@ -2,21 +2,30 @@
 // or writes a picture and a text dump of each of the day's four levels into a folder.
 //   levelview [--json] [--trace] YYYY-MM-DD
 //   levelview --level N [--grid] [--png FILE] YYYY-MM-DD
-//   levelview --out DIR YYYY-MM-DD
+//   levelview --out DIR YYYY-MM-DD              (DIR is created when missing)
+//   levelview --json --after terrain|contents --level N YYYY-MM-DD
+//     the four cell tables (rows 0..19) as the terrain pass or the whole build leaves them,
+//     with the random generator's state at that moment
 #include <cstdio>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "core/ink.h"
+#include "core/random.h"
 #include "frontend/calendar.h"
 #include "platform/gfx.h"
 #include "level/getlevel.h"
 #include "level/leveldate.h"
+#include "level/contents.h"
 #include "level/roster.h"
+#include "level/terrain.h"
 #include "level/trace.h"
 #include "play/game.h"
 #include "play/player.h"
@@ -92,8 +101,40 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: levelview [--json] [--trace] YYYY-MM-DD\n"
                  "       levelview --level N [--grid] [--png FILE] YYYY-MM-DD\n"
-                 "       levelview --out DIR YYYY-MM-DD\n");
+                 "       levelview --out DIR YYYY-MM-DD\n"
+                 "       levelview --json --after terrain|contents --level N YYYY-MM-DD\n");
     return 2;
+}
+
+// Rows 0..19 of a cell table, row by row, as one flat array.
+std::string TableJson(const std::array<int, GridCols * GridRows>& t) {
+    std::string out = "[";
+    for (int i = 0; i < 20 * GridCols; ++i) {
+        if (i) out += ',';
+        out += std::to_string(t[static_cast<size_t>(i)]);
+    }
+    return out + "]";
+}
+
+// Builds levels 1..level-1 of the chosen day as a game does, then level `level` up to the
+// end of the terrain pass or of the whole build, and prints its cells.
+int PrintCellsAfter(const std::string& date, int level, bool contents) {
+    for (int l = 1; l < level; ++l) {
+        Level = l;
+        GetLevel(GameMode, l);
+    }
+    Level = level;
+    LevelSetUp(GameMode, level);
+    LevelParameters(level);
+    LevelHandOver();
+    TerrainPass();
+    if (contents) LevelContents(GameMode, level);
+    std::printf("{\"date\": \"%s\", \"level\": %d, \"after\": \"%s\", \"rand\": %d, \"rows\": 20, "
+                "\"columns\": %d, \"grid\": %s, \"gridi\": %s, \"gridb\": %s, \"gridbi\": %s}\n",
+                date.c_str(), level, contents ? "contents" : "terrain", static_cast<int>(RandState()), GridCols,
+                TableJson(grid).c_str(), TableJson(gridi).c_str(), TableJson(gridb).c_str(),
+                TableJson(gridbi).c_str());
+    return 0;
 }
 
 }  // namespace
@@ -104,6 +145,7 @@ int main(int argc, char** argv) {
     int onlyLevel = 0;
     std::string png;
     std::string outDir;
+    std::string after;
     std::string date;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -115,6 +157,10 @@ int main(int argc, char** argv) {
             onlyLevel = n[0] - '0';
         } else if (a == "--png" && i + 1 < argc) png = argv[++i];
         else if (a == "--out" && i + 1 < argc) outDir = argv[++i];
+        else if (a == "--after" && i + 1 < argc) {
+            after = argv[++i];
+            if (after != "terrain" && after != "contents") return Usage();
+        }
         else if (a == "--trace") SetBuildTrace([](const std::string& t) { std::fprintf(stderr, "%s\n", t.c_str()); });
         else if (date.empty() && a.size() && a[0] != '-') date = a;
         else return Usage();
@@ -123,9 +169,19 @@ int main(int argc, char** argv) {
     if (!ParseDate(date, y, m, d)) return Usage();
     if ((showGrid || !png.empty()) && onlyLevel == 0) return Usage();
     if (!outDir.empty() && (onlyLevel || json)) return Usage();
+    if (!after.empty() && (!json || onlyLevel == 0 || showGrid || !png.empty())) return Usage();
+    if (!outDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(outDir, ec);
+        if (ec || !std::filesystem::is_directory(outDir)) {
+            std::fprintf(stderr, "levelview: cannot make the folder %s\n", outDir.c_str());
+            return 1;
+        }
+    }
 
     RegisterBaddies();
     ChooseDay(y, m, d);
+    if (!after.empty()) return PrintCellsAfter(date, onlyLevel, after == "contents");
     std::vector<LevelInfo> levels;
     const int lastLevel = onlyLevel ? onlyLevel : 4;
     for (int level = 1; level <= lastLevel; ++level) {

@@ -56,6 +56,15 @@ constexpr uint8_t Digits[10][5] = {
     {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
     {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
 };
+// Capitals A..Z, 3 by 5, for the legend.
+constexpr uint8_t Caps[26][5] = {
+    {2, 5, 7, 5, 5}, {6, 5, 6, 5, 6}, {3, 4, 4, 4, 3}, {6, 5, 5, 5, 6}, {7, 4, 6, 4, 7},
+    {7, 4, 6, 4, 4}, {3, 4, 5, 5, 3}, {5, 5, 7, 5, 5}, {7, 2, 2, 2, 7}, {1, 1, 1, 5, 2},
+    {5, 5, 6, 5, 5}, {4, 4, 4, 4, 7}, {5, 7, 7, 5, 5}, {6, 5, 5, 5, 5}, {2, 5, 5, 5, 2},
+    {6, 5, 6, 4, 4}, {2, 5, 5, 6, 3}, {6, 5, 6, 5, 5}, {3, 4, 2, 1, 6}, {7, 2, 2, 2, 2},
+    {5, 5, 5, 5, 7}, {5, 5, 5, 5, 2}, {5, 5, 7, 7, 5}, {5, 5, 2, 5, 5}, {5, 5, 2, 2, 2},
+    {7, 1, 2, 4, 7},
+};
 
 uint32_t InkColour(int ink, float f) {
     if (ink < 0 || ink > 27) ink = 13;
@@ -66,8 +75,11 @@ uint32_t InkColour(int ink, float f) {
 const uint32_t White = pf::RGBA(255, 255, 255, 255);
 const uint32_t Black = pf::RGBA(0, 0, 0, 255);
 
+// The back layer stays dim so that the cells in front read at a glance.
+constexpr float BackDim = 0.12f;
+
 void DrawCell(Canvas& cv, int px, int py, int code, int ink, int back) {
-    cv.Fill(px, py, S, S, InkColour(back, 0.22f));
+    cv.Fill(px, py, S, S, InkColour(back, BackDim));
     const uint32_t tile = InkColour(ink, 1.0f);
     if (code == CellEmpty) return;
     if (code == CellFloor || code == CellCrumble) {
@@ -143,6 +155,57 @@ void DrawCell(Canvas& cv, int px, int py, int code, int ink, int back) {
 void DrawNumber(Canvas& cv, int x, int y, int n, uint32_t c) {
     const std::string s = std::to_string(n);
     for (size_t i = 0; i < s.size(); ++i) cv.Glyph(x + 4 * static_cast<int>(i), y, Digits[s[i] - '0'], 3, 5, c);
+}
+
+// Capitals, digits and blanks, 4 pixels a character.
+void DrawWord(Canvas& cv, int x, int y, const std::string& s, uint32_t c) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char ch = s[i];
+        const int at = x + 4 * static_cast<int>(i);
+        if (ch >= 'A' && ch <= 'Z') cv.Glyph(at, y, Caps[ch - 'A'], 3, 5, c);
+        else if (ch >= 'a' && ch <= 'z') cv.Glyph(at, y, Caps[ch - 'a'], 3, 5, c);
+        else if (ch >= '0' && ch <= '9') cv.Glyph(at, y, Digits[ch - '0'], 3, 5, c);
+    }
+}
+
+// One sample cell of each kind with its name, in rows under the bands.
+void DrawLegend(Canvas& cv, int top) {
+    struct Entry {
+        int code;
+        const char* name;
+    };
+    const Entry entries[] = {
+        {CellFloor, "floor"},       {CellCrumble, "crumble"},      {CellTempFloor, "temp floor"},
+        {CellLadder, "ladder"},     {CellWall, "wall"},            {CellSlab, "slab"},
+        {CellWater, "water"},       {CellSpring, "spring"},        {CellToken, "token"},
+        {CellCredit + 1, "letter"}, {CellPickup + HeldFlower, "flower"}, {CellPickup + HeldIce, "ice"},
+        {CellPickup + HeldSphere, "sphere"}, {CellBad + 1, "enemy"}, {CellBig2 + 1, "bigger"},
+        {CellTough + 1, "tough"},   {CellBoss + 1, "boss"},        {CellPlatH + 1, "platform h"},
+        {CellPlatV + 1, "platform v"},
+    };
+    constexpr int Slot = 16 * S;  // width of one entry
+    const int perRow = std::max(1, cv.pm.w / Slot);
+    int k = 0;
+    for (const Entry& e : entries) {
+        const int x = 4 + (k % perRow) * Slot;
+        const int y = top + 4 + (k / perRow) * (S + 4);
+        DrawCell(cv, x, y, e.code, 13, 13);
+        DrawWord(cv, x + S + 4, y + (S - 5) / 2, e.name, pf::RGBA(220, 220, 220, 255));
+        ++k;
+    }
+    const int x = 4 + (k % perRow) * Slot, y = top + 4 + (k / perRow) * (S + 4);
+    cv.Fill(x + S / 2, y, 1, S, White);
+    DrawWord(cv, x + S + 4, y + (S - 5) / 2, "exit", pf::RGBA(220, 220, 220, 255));
+    ++k;
+    const int bx = 4 + (k % perRow) * Slot, byy = top + 4 + (k / perRow) * (S + 4);
+    cv.Fill(bx + S / 2, byy, 1, S, pf::RGBA(255, 0, 0, 255));
+    DrawWord(cv, bx + S + 4, byy + (S - 5) / 2, "boss column", pf::RGBA(220, 220, 220, 255));
+}
+
+int LegendHeight(int width) {
+    constexpr int Entries = 21;
+    const int perRow = std::max(1, width / (16 * S));
+    return 8 + ((Entries + perRow - 1) / perRow) * (S + 4);
 }
 
 const char* VariantName(int code) {
@@ -246,7 +309,7 @@ bool SaveLevelPNG(const std::string& path) {
     const int bands = (cols + Band - 1) / Band;
     Canvas cv;
     cv.pm.w = std::min(cols, Band) * S;
-    cv.pm.h = bands * BandH;
+    cv.pm.h = bands * BandH + LegendHeight(cv.pm.w);
     cv.pm.px.assign(static_cast<size_t>(cv.pm.w) * cv.pm.h, Black);
     for (int x = 0; x < cols; ++x) {
         const int bx = (x % Band) * S;
@@ -264,5 +327,6 @@ bool SaveLevelPNG(const std::string& path) {
         }
         if (x == LevelLong + 20) cv.Fill(bx, by + Ruler, 1, 20 * S, White);
     }
+    DrawLegend(cv, bands * BandH);
     return pf::SavePNG(cv.pm, path);
 }

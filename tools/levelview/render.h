@@ -12,5 +12,6 @@ std::string ContentsText();
 int BossInGrid();
 // The whole level up to a little past the exit, in bands of 250 columns stacked from the
 // top, 12 pixels a cell; a ruler over each band marks every tenth column, labels every
-// fiftieth, and the exit (white) and boss (red) columns.
+// fiftieth, and the exit (white) and boss (red) columns; the back layer is dim and a legend
+// of the cell kinds follows the bands.
 bool SaveLevelPNG(const std::string& path);
