@@ -118,6 +118,13 @@ protected:
         PlayFixture::TearDown();
     }
 
+    // The row's contact handling as the object pass makes it, without the row's other
+    // stages (which move, draw and draw random numbers of their own).
+    static void Contact(int fo) {
+        RowValuesOf(fo);
+        if (F(fo, ostate) > -1 && ContactBox(fo)) ContactSection(fo, DizudiPreTest(fo));
+    }
+
     static void ClearAward(int id) { Achieve[static_cast<size_t>(id / 40)] &= ~(1 << (id % 40 - 1)); }
 
     // A sheet of 64 x 64 frames, white, texel (x, y) of frame f at alpha a(f, x, y), handle
@@ -487,7 +494,7 @@ protected:
         Obj.fill(0);
         const int lift = (SizeFactor(state) - 1) * 32;
         Put(0, 8, static_cast<float>(pdx) - dx, static_cast<float>(pdy) - dy + lift, state);
-        ObjectPass();
+        Contact(0);
         return F(0, ostate) == StateSquashed;
     }
 };
@@ -535,7 +542,8 @@ TEST_F(Stomping, ASmallPlayersContactWindowBoundsIt) {
 TEST_F(Stomping, TwoDizudiInOneFramePayTwiceAndBounceOnce) {
     Put(0, 8, 640, 500);
     Put(1, 8, 650, 510);
-    ObjectPass();
+    Contact(0);
+    Contact(1);
     EXPECT_EQ(F(0, ostate), static_cast<float>(StateSquashed));
     EXPECT_EQ(F(1, ostate), static_cast<float>(StateSquashed));
     EXPECT_EQ(score, 200);
@@ -590,7 +598,7 @@ TEST_F(Stomping, DrawsAndSounds) {
     FillPool(999);
     Put(999, 8, 640, 500);
     ResetRandDraws();
-    ObjectPass();
+    Contact(999);
     EXPECT_EQ(F(999, ostate), static_cast<float>(StateSquashed));
     EXPECT_EQ(RandDraws(), 2u);
 }
@@ -702,7 +710,8 @@ TEST_F(PixelTouching, TwoHarmfulRowsInOneFrameCostOneLife) {
     Put(3, 1, 640, 500);
     Put(4, 2, 640, 500);
     F(4, oanim) = -10 * 4;  // kind 2 shows frame 0 of the made-up sheet as well
-    ObjectPass();
+    Contact(3);
+    Contact(4);
     EXPECT_EQ(lives, 4);
     EXPECT_EQ(pshield, 300);
     EXPECT_EQ(RandDraws(), 584u);
