@@ -120,6 +120,9 @@ constexpr int HeldNone = 0;
 constexpr int HeldFlower = 1;
 constexpr int HeldIce = 2;
 constexpr int HeldSphere = 3;
+constexpr int HeldBomb = 9;
+constexpr int HeldWimbletoe = 10;  // the rainbow cat of hat 16
+constexpr int HeldFruit = 28;
 constexpr int HeldHat = 29;     // the boomerang hat of hat 50
 constexpr int HeldHatOut = 30;  // the boomerang hat is out, flying
 

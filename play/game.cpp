@@ -47,6 +47,7 @@ int fezcount = 0;
 int catcount = 0;
 int jumpboost = 0;
 int leaplevel = 0;
+int ocofall = 0;
 int throwkey = 0;
 int edgefloors = 0;
 int endtick = 0;
@@ -73,6 +74,7 @@ void PlayStartValues() {
     BossY = 0;
     BossTick = 0;
     pushbads = 0;
+    ocofall = 0;
     pLostLife = 0;
     pExtrab.clear();
 }

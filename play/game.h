@@ -34,6 +34,8 @@ extern int fezcount;    // kind-31 creatures the last object pass counted
 extern int catcount;    // cats the last object pass counted
 extern int jumpboost;   // 40 after a spring, -40 after a stomp; moves 1 toward 0 a frame
                         // (also boost, pboost)
+extern int ocofall;     // boss cool-down in frames, shared by every boss; program start 0,
+                        // never reset by a game or level; counts down after each object pass
 extern int leaplevel;   // a boss waits to leap until below 270 times this (also perchLevel)
 extern int throwkey;    // throw latch (also throwlock, throwLatch, firelatch)
 extern int edgefloors;  // floor edges that held the player in the neighbour columns

@@ -17,9 +17,6 @@ extern int pPowerTime;    // hat frames left
 extern float psz;         // size factor, 1 normal
 extern float pExtraTime;  // frames left of the extra-life message
 extern std::string pExtrab;  // its second line (what gave the life)
-// The lives pop-up: 1 shows "-1", -1 shows "+1", rising from the lives count; 0 none.
-// Program start 0, reset by no game or level.
-extern int pLostLife;
 extern int BHeld;         // held-object code (HeldNone when empty-handed)
 // The held object's ink and colour-wave phases, kept from the cell it was picked from so
 // it looks the same in the cell, in the hand and in flight.
@@ -36,12 +33,15 @@ extern float pxs;      // x speed
 extern float panim;    // walk phase
 extern int pd;         // facing: 1 right, -1 left
 extern float pmax;     // top speed now
+extern int SpeedMode;  // run mode of this frame, copied from Options[OptRun]
 extern float pjump;    // jump phase, 0 when not jumping
 extern int pfloor;     // standing counter
 extern float pfall;    // fall speed
 extern float pjs;      // x speed at the last take-off
 extern int pjkey;      // jump latch
 extern int pshield;    // invulnerability frames left
+// The lives pop-up: 1 shows "-1", -1 shows "+1"; 0 none. Program start 0, never reset.
+extern int pLostLife;
 // Strength of the Varu hat's push wave: 20 at a landing under hat 19, then down 1 a frame
 // to 0. Program start 0, never reset.
 extern float pushbads;

@@ -8,6 +8,7 @@
 #include "level/world.h"
 #include "play/game.h"
 #include "play/objects.h"
+#include "records/awards.h"
 
 namespace {
 // Rows 0..19 are built; row 19's standing line means "no floor found".
@@ -24,6 +25,41 @@ void WallTest(float* o, int column, int row, bool left) {
         o[ox] = static_cast<float>(objrow.tcol * 64);
         objrow.contact = left ? 1 : -1;
     }
+}
+// Whether a floor lies in the next column faced, on the row below or the own row: a
+// walker turns back at a ledge without one.
+void FloorAhead(int tcol, int trow) {
+    const int c = tcol + objrow.facing;
+    if (!(c > -1 && c < GridCols)) return;
+    if (isFloor(grid[GridAt(c, trow + 1)], 0) != FloorNone) objrow.floorahead = 1;
+    if (isFloor(grid[GridAt(c, trow)], 0) != FloorNone) objrow.floorahead = 1;
+}
+
+// Near a column edge the neighbour column's edge floors carry the object too.
+void NeighbourFloors(const float* o, int tcol, int trow) {
+    RowValues& v = objrow;
+    const double d = std::fmod(static_cast<double>(o[ox]) + 32.0, 64.0);
+    int c = -1;
+    if (d < 10.0 && tcol > 0) c = tcol - 1;
+    if (d > 52.0 && tcol < GridCols - 1) c = tcol + 1;
+    if (c < 0) return;
+    if (isFloor(grid[GridAt(c, trow + 1)], 0) == FloorEdge)
+        v.landY1 = (trow + 1) * 64 + cy - v.ofoot;
+    if (isFloor(grid[GridAt(c, trow)], 0) == FloorEdge) v.landY0 = trow * 64 + cy - v.ofoot;
+}
+
+// A roof hit ends here, so the movement types never see it. Thrown things and items wear
+// out against roofs and finally burst.
+void RoofPop(float* o, int tcol, int trow) {
+    if (objrow.contact != 6) return;
+    objrow.contact = 0;
+    if (!(o[okind] > 150.0f && o[okind] < 200.0f)) return;
+    o[ohp] -= 1.0f;
+    if (!(o[ohp] < 0.0f)) return;
+    o[okind] = 0.0f;
+    o[ohp] = 0.0f;
+    Smash(o[ox], o[oy], gridi[GridAt(tcol, trow)], 3.0f, 2);
+    GiveAchieve(254);
 }
 }  // namespace
 
@@ -89,7 +125,12 @@ void TileProbe(int fo) {
             o[oy] = static_cast<float>((trow + 1) * 64 + cy + 12);
             v.contact = 6;
         }
-        // PROBE TAIL: the third roof test goes here, inside the roof gate.
+        // Deep in a roof cell: a hit, though nothing moves (m taken again after a snap).
+        if (isRoof(grid[GridAt(tcol, trow)]) &&
+            std::fmod(static_cast<double>(o[oy]) - cy, 64.0) > 47.0)
+            v.contact = 6;
     }
-    // PROBE TAIL: floor ahead, the neighbour columns' floor lines and the roof pop go here.
+    FloorAhead(tcol, trow);
+    NeighbourFloors(o, tcol, trow);
+    RoofPop(o, tcol, trow);
 }

@@ -34,7 +34,8 @@ protected:
         for (const char* name : {"BossBattle.ini", "World_01.ini", "World_02.ini", "World_03.ini",
                                  "World_04.ini", "World_05.ini", "World_06.ini", "World_07.ini",
                                  "World_10.ini", "Incidental_01.ini"})
-            fs::copy_file(from / name, to / name, fs::copy_options::overwrite_existing);
+            // The fixture's data may already hold them (or link to these very files).
+            if (!fs::exists(to / name)) fs::copy_file(from / name, to / name);
     }
 };
 

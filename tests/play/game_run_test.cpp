@@ -56,6 +56,10 @@ TEST_F(GameRun, RandomDrawsOfAFrame) {
 
 TEST_F(GameRun, SnowDrawsOncePerFlakeAndOncePerFlakeThatLeavesTheScreen) {
     StartOn(2026, 12, 24);
+    // Only the snow may draw: no creature or platform spawners, nothing live in the pool.
+    for (int& c : grid)
+        if ((c > CellBad && c < CellPickup) || c >= CellBoss) c = CellEmpty;
+    Obj.fill(0);
     for (int i = 0; i < 100; ++i) {
         std::array<float, 50> y{};
         for (int k = 0; k < 50; ++k) y[static_cast<size_t>(k)] = bgstar[static_cast<size_t>(10 * k + 2)];

@@ -27,10 +27,15 @@
 #include "records/awards.h"
 #include "records/scores.h"
 #include "tests/core/game_fixture.h"
+#include "tests/play/pool_rows.h"
 #include "tests/recorded_draws.h"
 #include "tests/records/fixture.h"
 
 namespace {
+using qvtest::Cued;
+using qvtest::F;
+using qvtest::Live;
+using qvtest::Row;
 
 constexpr pf::Image kSheetBase = 7000;  // fake sheet handles: slot s is 7000 + s
 constexpr pf::Image kStars = 7100;
@@ -103,29 +108,6 @@ protected:
         objrow.tcol = col;
         objrow.trow = row;
         CatPaint(fo);
-    }
-    static float& F(int row, int field) { return Obj[row * ObjFields + field]; }
-    static void Row(int row, float kind, float x, float y, float state = 0, float move = 0) {
-        for (int k = 0; k < ObjFields; ++k) F(row, k) = 0;
-        F(row, okind) = kind;
-        F(row, ox) = x;
-        F(row, oy) = y;
-        F(row, ostate) = state;
-        F(row, omove) = move;
-        F(row, oalpha) = 1;
-        F(row, ocol) = 26;
-    }
-    static int Live() {
-        int n = 0;
-        for (int r = 0; r < ObjRows; ++r) n += F(r, okind) > 0;
-        return n;
-    }
-    // Sound ids cued so far, in order.
-    static std::vector<int> Cued() {
-        std::vector<int> ids;
-        for (const auto& e : qvtest::SoundLog())
-            if (e.kind == qvtest::SoundEvent::Cue) ids.push_back(e.sound - 9000);
-        return ids;
     }
     static std::vector<pf::DrawCall> Images() {
         return qvtest::RecordedCalls(pf::DrawCall::ImageCall);
@@ -596,7 +578,7 @@ TEST_F(ObjectsTest, ProbeRoofTests) {
         Probe(0, 5, 5, pr);
         const bool hit = y == 394.0f;
         EXPECT_EQ(F(0, oys), hit ? 2 : -5) << y;
-        EXPECT_EQ(pr.contact, hit ? 6 : 0) << y;
+        EXPECT_EQ(pr.contact, 0) << y;  // the roof pop takes the hit back
         EXPECT_EQ(F(0, oy), y);
     }
     grid.fill(0);
@@ -609,7 +591,7 @@ TEST_F(ObjectsTest, ProbeRoofTests) {
         const bool hit = m == 50.0f || m == 31.0f || m == 48.0f;
         EXPECT_EQ(F(0, oy), hit ? 460 : 64 + 320 + m) << m;
         EXPECT_EQ(F(0, oys), hit ? 2 : -5) << m;
-        EXPECT_EQ(pr.contact, hit ? 6 : 0) << m;
+        EXPECT_EQ(pr.contact, 0) << m;
     }
     // Not rising, or too high up: no roof tests.
     Row(0, 5, 320, 434);

@@ -10,6 +10,7 @@
 #include "level/leveldate.h"
 #include "level/roster.h"
 #include "music/music.h"
+#include "platform/clock.h"
 #include "play/driver.h"
 #include "play/game.h"
 #include "play/player.h"
@@ -56,6 +57,10 @@ void PlayFixture::TearDown() {
 }
 
 void PlayFixture::StartOn(int year, int month, int day) {
+    // The music reseeds the shared generator on its own clock: every game starts on the same
+    // reading, with no song left playing, so a start always leads to the same frames.
+    QVRM_Stop();
+    pf::UseVirtualClock(true, 1000);
     PlayStartValues();
     StartDay(year, month, day);
 }

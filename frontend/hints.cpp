@@ -1,0 +1,35 @@
+#include <cstdint>
+#include <string>
+
+#include "core/controls.h"
+#include "core/display.h"
+#include "core/draw.h"
+#include "core/fonts.h"
+#include "core/settings.h"
+#include "core/timeutil.h"
+#include "frontend/calendar.h"
+#include "frontend/title.h"
+#include "frontend/titlestart.h"
+
+namespace {
+const char* const kHints[3] = {"Redefine Controls", "High-Definition", "Music Volume!"};
+}
+
+void TitleHints() {
+    ResetDraw();
+    SetCol(255, 255, 255, 1);
+    const bool small = MyScrw < 900;
+    UseFont(2, small ? 4 : 3);
+    // The clock never reads negative here, so plain remainders do.
+    const uint32_t t = MMillisecs();
+    if (Options[OptWidth] == 800 && t % 800 < 400) SetCol(255, 255, 0, 1);
+    Text(4, 4, "Hit [Tab] for settings", 0, 0);
+    SetCol(180, 255, 180, 1);
+    UseFont(2, small ? 3 : 2);
+    Text(4, 35, kHints[(t / 1200) % 3], 0, 0);
+}
+
+void HintsAndStart() {
+    TitleHints();
+    StartStep();
+}

@@ -1,0 +1,28 @@
+#include "play/player_step.h"
+
+#include "play/player.h"
+
+PlayerFrame pframe;
+
+void PlayerStep() {
+    DrawParade();
+    WalkInput();
+    TopSpeed();
+    HatPowers();
+    ThrowLatch();
+    BubbleFlight();
+    JumpRise();
+    BoostCountdown();
+    Gravity();
+    PlayerCell();
+    FloorSetUp();
+    TileTests();
+    WallCrush();
+    ThrowStep();
+    PlatformCarry();
+    Landing();
+    HopPushRequest();
+    GroundJump();
+    AirJumpAndLimits();
+    MovePlayer();
+}
