@@ -76,6 +76,7 @@ void PlayStartValues() {
     pushbads = 0;
     ocofall = 0;
     pLostLife = 0;
+    pExtrab.clear();
 }
 
 void StartGame() {

@@ -12,9 +12,7 @@
 #include "play/player_step.h"
 #include "play/probe.h"
 #include "play/thrown.h"
-#include "play/touch.h"
 
-void ContactSection(int, bool) {}
 void ItemTouch(int) {}
 void CreaturePlatformProbe(int) {}
 void ThrownPass(int) {}

@@ -13,6 +13,7 @@ int TrailTo = 0;
 int pPowerTime = 0;
 float psz = 1.0f;
 float pExtraTime = 0.0f;
+std::string pExtrab;
 int BHeld = 0;
 int bHeldCol = 0, bHeldX = 0, bheldY = 0;
 std::string pTitle;

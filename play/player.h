@@ -16,6 +16,7 @@ extern int TrailTo;       // rescued enemies following the player
 extern int pPowerTime;    // hat frames left
 extern float psz;         // size factor, 1 normal
 extern float pExtraTime;  // frames left of the extra-life message
+extern std::string pExtrab;  // its second line (what gave the life)
 extern int BHeld;         // held-object code (HeldNone when empty-handed)
 // The held object's ink and colour-wave phases, kept from the cell it was picked from so
 // it looks the same in the cell, in the hand and in flight.

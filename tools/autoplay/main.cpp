@@ -1,9 +1,10 @@
 // Plays a day headless: the program's real start-up on a copy of the data, a game of the
 // given day and level, input from a script or a seeded random player, a number of frames
-// on the virtual clock. Prints a line per second of game time and a final digest (the same
-// arguments always print the same lines), checks the game's state every frame, and saves
-// pictures on request. Exits 1 naming the frame and the row when a check fails. Several
-// dates are played one after the other in one run of the program, as a player would.
+// on the virtual clock. Prints a line per second of game time, one for every life lost or
+// gained, and a final digest (the same arguments always print the same lines), checks the
+// game's state every frame, and saves pictures on request. Exits 1 naming the frame and the
+// row when a check fails. Several dates are played one after the other in one run of the
+// program, as a player would.
 //
 //   autoplay --date 2026-12-14 [--date ...] [--level N] [--frames N] [--hat N] [--walk V]
 //            [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]
@@ -229,6 +230,7 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script, Rand
     size_t next = 0;
     int status = 0;
     int ran = 0;
+    int livesBefore = lives;
     for (int frame = 1; frame <= a.frames && GameGoesOn(); ++frame) {
         while (next < script.size() && script[next].frame <= frame) {
             Send(script[next].vk, script[next].down);
@@ -255,6 +257,10 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script, Rand
             pf::SavePNG(pf::GrabPixmap(0, 0, JScrw, JScrh), a.shots + name);
         }
         ran = frame;
+        // Every life lost or gained, in the frame it happens.
+        if (lives < livesBefore) Line("lost", frame);
+        if (lives > livesBefore) Line("gained", frame);
+        livesBefore = lives;
         if (frame % 60 == 0) Line("second", frame);
     }
     CloseGame();
