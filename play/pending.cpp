@@ -16,6 +16,7 @@
 void ItemTouch(int) {}
 void CreaturePlatformProbe(int) {}
 void ThrownPass(int) {}
+void ReleaseHatOut() {}
 void ShieldAndHatArcs() {}
 void HeroSize() {}
 void HeroAppear() {}

@@ -6,6 +6,8 @@
 void CreaturePlatformProbe(int fo);
 // A thrown object's hits on the creatures of the pool.
 void ThrownPass(int fo);
+// A used-up boomerang hat frees the hand it locked: BHeld HeldHatOut becomes HeldNone.
+void ReleaseHatOut();
 
 // A sphere (row o) touching creature row r: the creature becomes a hat item in the
 // sphere's row, or a boss loses a hit point, or an enlarged creature shrinks one size.
