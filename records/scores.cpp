@@ -1,6 +1,7 @@
 #include "records/scores.h"
 
 RecordList<Scores> Highscores;
+RecordList<Scores> AltScores;
 std::shared_ptr<Scores> High;
 RecordList<ment> comments;
 std::shared_ptr<ment> com;

@@ -52,6 +52,7 @@ template <class T>
 using RecordList = std::list<std::shared_ptr<T>>;
 
 extern RecordList<Scores> Highscores;  // newest first outside the recount
+extern RecordList<Scores> AltScores;   // the alternative score panel's list; empty unless filled by hand
 extern std::shared_ptr<Scores> High;   // the record last made; also a walking cursor
 extern RecordList<ment> comments;      // oldest first
 extern std::shared_ptr<ment> com;      // the comment last made

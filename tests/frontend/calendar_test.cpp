@@ -1,10 +1,13 @@
 // The calendar, the cursor keys, the hints and the start of a game from the title, one
 // frame step at a time on the draw recorder.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/app.h"
+#include "core/assets.h"
+#include "core/draw.h"
 #include "core/controls.h"
 #include "core/globals.h"
 #include "core/mouse.h"
@@ -396,3 +399,99 @@ TEST_F(CalendarSteps, HintsBlinkRotateAndThePromptSlides) {
     }
 }
 }  // namespace
+
+// Frames and glows of the grid image and the marks of played days, by their sheets.
+class CalendarCells : public CalendarSteps {
+protected:
+    void SetUp() override {
+        CalendarSteps::SetUp();
+        savedGrid_ = gridIm;
+        savedSprt_ = sprt;
+        gridIm = kGrid;
+        for (int s = 0; s < 50; ++s) sprt[static_cast<size_t>(s)] = kSheet + s;
+    }
+    void TearDown() override {
+        gridIm = savedGrid_;
+        sprt = savedSprt_;
+        CalendarSteps::TearDown();
+    }
+    static constexpr int kGrid = 7000, kSheet = 8000;
+    // Top-left corner of a day's cell in March 2011 at rest (the 1st is a Tuesday).
+    static int CellX(int day) { return 52 + 120 * ((day) % 7); }
+    static int CellY(int day) { return 380 + 80 * (day / 7); }
+    static std::vector<pf::DrawCall> At(int image, int x, int y) {
+        std::vector<pf::DrawCall> out;
+        for (const pf::DrawCall& c : Images())
+            if (c.image == image && static_cast<int>(c.x) == x && static_cast<int>(c.y) == y) out.push_back(c);
+        return out;
+    }
+    pf::Image savedGrid_ = 0;
+    std::array<pf::Image, 50> savedSprt_{};
+};
+
+TEST_F(CalendarCells, FrameAndGlowOfEachCellState) {
+    struct Case {
+        int chosen, day, frame, glow;
+        float glowAlpha;
+    };
+    for (const Case& k : {Case{15, 15, 4, 12, 0.3f}, Case{15, 16, 1, 9, 0.15f}, Case{20, 20, 5, 13, 0.15f},
+                          Case{15, 14, 0, 8, 0.3f}}) {
+        MyD = k.chosen;
+        pf::ClearRecordedDraws();
+        Calendar();
+        const std::vector<pf::DrawCall> cell = At(kGrid, CellX(k.day), CellY(k.day));
+        ASSERT_EQ(cell.size(), 2u) << k.day;
+        EXPECT_EQ(cell[0].frame, k.frame) << k.day;
+        EXPECT_EQ(cell[0].blend, 1) << k.day;
+        EXPECT_EQ(cell[1].frame, k.glow) << k.day;
+        EXPECT_EQ(cell[1].blend, 3) << k.day;
+        EXPECT_FLOAT_EQ(cell[1].alpha, k.glowAlpha) << k.day;
+    }
+}
+
+TEST_F(CalendarCells, MarksOfPlayedDays) {
+    CalPoint[10] = 2, CalPoint[60] = 37;
+    CalPoint[8] = 5;
+    CalPoint[9] = 0, CalPoint[59] = 5;
+    CalPoint[11] = 4;
+    MyD = 10;
+    pf::ClearRecordedDraws();
+    Calendar();
+    auto figures = [](int day) {
+        std::vector<pf::DrawCall> out;
+        for (const pf::DrawCall& c : Images())
+            if (c.image == kSheet + 1 && c.blend == 1 && c.x >= CellX(day) && c.x < CellX(day) + 118 &&
+                c.y >= CellY(day) && c.y < CellY(day) + 78)
+                out.push_back(c);
+        return out;
+    };
+    const std::vector<pf::DrawCall> two = figures(10);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(static_cast<int>(two[0].x), CellX(10) + 30);
+    EXPECT_EQ(static_cast<int>(two[1].x), CellX(10) + 58);
+    EXPECT_EQ(static_cast<int>(two[0].y), CellY(10) + 60);
+    EXPECT_FLOAT_EQ(two[0].sx, 0.4f);
+    EXPECT_TRUE(figures(11).empty());
+    const std::vector<pf::DrawCall> big = figures(8);
+    ASSERT_EQ(big.size(), 1u);
+    EXPECT_EQ(static_cast<int>(big[0].x), CellX(8) + 40);
+    EXPECT_EQ(static_cast<int>(big[0].y), CellY(8) + 40);
+    EXPECT_FLOAT_EQ(big[0].sx, 0.8f);
+
+    auto tokens = [](int day, const std::string& text) {
+        for (const pf::DrawCall& c : Calls(pf::DrawCall::TextCall))
+            if (c.text == text && static_cast<int>(c.x) == CellX(day) + 80 - pf::TextWidth(text) / 2 &&
+                static_cast<int>(c.y) == CellY(day) + 10)
+                return c;
+        pf::DrawCall none;
+        none.image = -1;
+        return none;
+    };
+    const pf::DrawCall t37 = tokens(10, "37"), t5 = tokens(9, "5");
+    ASSERT_EQ(t37.image, 0);
+    ASSERT_EQ(t5.image, 0);
+    EXPECT_EQ(t37.blend, 3);
+    EXPECT_FLOAT_EQ(t37.alpha, Glowy);
+    EXPECT_EQ(t5.blend, 1);
+    EXPECT_FLOAT_EQ(t5.alpha, 1.0f);
+}
