@@ -129,7 +129,7 @@ TEST_F(StartUpRun, HeadlessStartTitleAndCloseLeaveTheSpecifiedFiles) {
     EXPECT_EQ(MouseInput, 0);
     EXPECT_EQ(AvailablePlayers, 4);
     EXPECT_EQ(UseFPS, 60);
-    EXPECT_EQ(HoldMe, -99);
+    EXPECT_EQ(HoldMe, 1001);  // start-up's -99, settled by the first score panel call
     EXPECT_EQ(FirstRun, 1);
     EXPECT_EQ(DrawMax[DrawMain], 1200);
     EXPECT_EQ(DrawMax[DrawGlow], 800);
