@@ -142,6 +142,7 @@ TEST_F(Frame, EscapeOpensNoPauseOutsideAGame) {
 
 TEST_F(Frame, PointerIsDrawnWhenAskedOrWhileThePanelIsOpen) {
     CommonIconsF = 4242;  // a handle the recorder notes; nothing is drawn
+    optin = -428;         // the panel's band starts closed: only its icons use the sheet too
     pf::ScriptAt(pf::FrameNumber(), pf::ScriptEvent{pf::ScriptEvent::MouseMove, 0, 100, 200});
     struct Case {
         int showCursor, panel;
@@ -151,7 +152,7 @@ TEST_F(Frame, PointerIsDrawnWhenAskedOrWhileThePanelIsOpen) {
         OptionScreen = c.panel;
         std::vector<pf::DrawCall> pointer;
         for (const pf::DrawCall& d : Of(OneFrame(c.showCursor), pf::DrawCall::ImageCall))
-            if (d.image == 4242) pointer.push_back(d);
+            if (d.image == 4242 && d.frame == 63) pointer.push_back(d);
         ASSERT_EQ(pointer.size(), c.drawn ? 1u : 0u) << c.showCursor << c.panel;
         if (!c.drawn) continue;
         EXPECT_EQ(pointer[0].frame, 63);
