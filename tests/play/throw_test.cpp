@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "core/sound.h"
+#include "level/world.h"
+#include "play/objects.h"
 #include "play/throw.h"
 #include "records/awards.h"
 #include "records/scores.h"
@@ -325,6 +328,62 @@ TEST_F(Throw, TriggerTermsAndFullPool) {
     EXPECT_EQ(BHeld, HeldNone);
     EXPECT_EQ(throwkey, 1);
     EXPECT_EQ(MyBest[StatThrown], 1);
+}
+
+}  // namespace
+}  // namespace qvtest
+
+namespace qvtest {
+namespace {
+
+// The launch as the object pass flies it, in an empty level.
+class ThrowFlight : public PlayFixture {};
+
+// Frames the row rises and how far, passing the object pass until it turns down.
+std::pair<int, float> Rise(int row) {
+    const float start = F(row, oy);
+    float top = start;
+    int frames = 0;
+    for (int n = 0; n < 200 && F(row, okind) > 0; ++n) {
+        ObjectPass();
+        if (F(row, oy) >= top) break;
+        top = F(row, oy);
+        ++frames;
+    }
+    return {frames, start - top};
+}
+
+TEST_F(ThrowFlight, LobsRiseAsLaunched) {
+    StartOn(2024, 2, 5);
+    SetDefaultKeys();
+    Keys({VkZ});
+    intro = 0;
+    struct Case { int code; float jump; };
+    for (const Case& c : {Case{HeldBomb, 0}, Case{HeldBomb, 4}, Case{HeldFruit, 0},
+                          Case{HeldFruit, 4}}) {
+        grid.fill(0);
+        Obj.fill(0.0f);
+        px = 300.0f;
+        py = static_cast<float>(cy + 12 * 64 + 8);
+        pd = 1;
+        pjump = c.jump;
+        BHeld = c.code;
+        throwkey = 0;
+        ThrowStep();
+        const int n = static_cast<int>(-F(0, oys));
+        const auto [frames, rise] = Rise(0);
+        if (c.jump > 0) {
+            EXPECT_EQ(frames, 44) << c.code;
+            EXPECT_FLOAT_EQ(rise, 495.0f) << c.code;
+        } else if (c.code == HeldBomb) {
+            EXPECT_EQ(frames, 28);
+            EXPECT_FLOAT_EQ(rise, 203.0f);
+        } else {
+            EXPECT_EQ(frames, 2 * n);
+            EXPECT_FLOAT_EQ(rise, n * n + n / 2.0f);
+        }
+    }
+    Keys({});
 }
 
 }  // namespace
