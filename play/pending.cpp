@@ -51,7 +51,6 @@ void PlayerCell() {}
 void FloorSetUp() {}
 void TileTests() {}
 void WallCrush() {}
-void ThrowStep() {}
 void PlatformCarry() {}
 void Landing() {}
 void HopPushRequest() {}
