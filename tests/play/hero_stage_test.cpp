@@ -42,6 +42,12 @@ protected:
         for (int n = 1; n <= 200; ++n) sfx[n] = 9000 + n;
         SoundAudio = RecordingSound();
     }
+    // Comments and pop-ups outlive a screen: leave none for the next test.
+    void TearDown() override {
+        comments.clear();
+        scoreget.clear();
+        PlayFixture::TearDown();
+    }
     // Hero at cell (c, r) of an empty grid, pool empty, nothing heard or counted yet.
     void AtCell(int c, int r) {
         grid.fill(CellEmpty);
