@@ -225,7 +225,7 @@ void Record(DrawCall::Kind kind, float x, float y, float w, float h, int image, 
     c.r = gState.r;
     c.g = gState.g;
     c.b = gState.b;
-    c.alpha = gState.alpha;
+    c.alpha = std::clamp(gState.alpha, 0.0f, 1.0f);  // as drawn
     c.sx = gState.sx;
     c.sy = gState.sy;
     c.rot = gState.rot;
@@ -663,7 +663,9 @@ void GetColor(int& r, int& g, int& b) {
     g = gState.g;
     b = gState.b;
 }
-void SetAlpha(float a) { gState.alpha = std::isnan(a) ? 0.0f : std::clamp(a, 0.0f, 1.0f); }
+// Kept as set (255 reads back as 255, so a later product with the glow strength can still
+// reach full strength); drawing clamps it to 0..1.
+void SetAlpha(float a) { gState.alpha = std::isnan(a) ? 0.0f : a; }
 float GetAlpha() { return gState.alpha; }
 void SetScale(float sx, float sy) {
     gState.sx = std::isfinite(sx) ? sx : 0.0f;

@@ -101,7 +101,7 @@ enum class BlendMode { Solid = 0, Alpha = 1, Shade = 2, Light = 3 };
 
 void SetColor(int r, int g, int b);
 void GetColor(int& r, int& g, int& b);
-void SetAlpha(float a);
+void SetAlpha(float a);  // stored as set, read back as set; drawing clamps it to 0..1
 float GetAlpha();
 void SetScale(float sx, float sy);  // negative x mirrors
 void GetScale(float& sx, float& sy);

@@ -828,7 +828,7 @@ uint32_t ShapeColor(const Paint& p) {
 
 Paint StatePaint(bool text) {
     Paint p;
-    float a = gState.alpha;
+    float a = std::clamp(gState.alpha, 0.0f, 1.0f);
     switch (gState.blend) {
         case BlendMode::Solid: p.op = OpCopy; break;
         case BlendMode::Alpha: p.op = OpOver; break;

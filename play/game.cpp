@@ -85,6 +85,7 @@ void StartGame() {
     fezcount = 0;
     catcount = 0;
     jumpboost = 0;
+    springCounted = -1;
     leaplevel = 0;
     throwkey = 0;
     edgefloors = 0;
@@ -119,6 +120,9 @@ void PlayFrame() {
     ObjectPass();
     PlayerStep();
     HeroStage();
+    GameOverFade();
+    LevelExit();
+    HeadsUpPrelude();
     Overlay();
     HeadsUp();
     Endings();

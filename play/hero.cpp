@@ -3,14 +3,19 @@
 #include <cmath>
 
 #include "core/draw.h"
+#include "core/ink.h"
 #include "core/num.h"
+#include "core/sound.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"
+#include "level/world.h"
 #include "music/music.h"
 #include "play/camera.h"
 #include "play/friend.h"
 #include "play/game.h"
 #include "play/player.h"
+#include "platform/gfx.h"
+#include "records/awards.h"
 
 void HeroStage() {
     ShieldAndHatArcs();
@@ -63,4 +68,115 @@ void HeroSprite() {
     }
     pdx = TruncInt(sx);
     pdy = TruncInt(static_cast<double>(py) - lift);
+}
+
+void HeroSize() {
+    // 32-bit steps with strict limits: a size landing on its limit stays as it is.
+    if (pPower == 41) {
+        psz += 0.3f;
+        if (psz > 3.0f) psz = 3.0f;
+    } else if (pPower == 35) {
+        psz -= 0.1f;
+        if (psz < 0.4f) psz = 0.4f;
+    } else if (psz > 1.0f) {
+        psz -= 0.3f;
+        if (psz < 1.0f) psz = 1.0f;
+    } else if (psz < 1.0f) {
+        psz += 0.3f;
+        if (psz > 1.0f) psz = 1.0f;
+    }
+}
+
+namespace {
+// Stretch of the entrance and exit streaks: (n + 1)^2 / 6, never below 1.
+float Streak(int n) {
+    const float v = static_cast<float>((n + 1) * (n + 1)) / 6.0f;
+    return v < 1.0f ? 1.0f : v;
+}
+// Opaque up to 60, fading out over the next 60.
+float StreakAlpha(int n) {
+    float w = static_cast<float>(n - 60) / 60.0f;
+    if (w < 0.0f) w = 0.0f;
+    if (w > 1.0f) w = 1.0f;
+    return 1.0f - w;
+}
+}  // namespace
+
+void HeroAppear() {
+    const float facing = static_cast<float>(pd) * psz;
+    if (intro > 0) {
+        SetSize(facing, Streak(intro) * psz);
+        pf::SetAlpha(StreakAlpha(intro));  // the colour in force stays
+    }
+    if (outro > 0) {
+        SetSize(Streak(outro) * facing, psz);
+        pf::SetAlpha(StreakAlpha(outro));
+    }
+    // Out of sight while the game ends.
+    if (endtick != 0) py = -200.0f;
+}
+
+namespace {
+constexpr double DegToRad = 3.14159265358979323846 / 180.0;
+}
+
+void HeldAbove() {
+    if (BHeld <= 0 || outro != 0 || intro > 0) return;
+    Ink(bHeldCol, static_cast<float>(bHeldX), static_cast<float>(bheldY), 1.0f);
+    SetSize(static_cast<float>(pd), 1.0f);
+    // It bobs on a 3 px circle behind the head, turning with the walk.
+    const double t = 24.0 * panim * DegToRad;
+    const double x = static_cast<double>(px) - scrx - 12.0 * pd - 3.0 * pd * std::cos(t);
+    const double y = static_cast<double>(py) - 26.0 + 3.0 * std::sin(t);
+    put(2, static_cast<float>(x), static_cast<float>(y), BHeld - 1, 1.2f);
+}
+
+void HatOverlays() {
+    const float x = static_cast<float>(static_cast<double>(px) - scrx);
+    if (pPower == 29) {
+        SetCol(255, 255, 255, 1);
+        put(17, x, py, 80, 1.2f);  // the mount under the rider
+    }
+    if (pPower == 30) {
+        SetCol(100, 255, 100, 0.6f);
+        SetSize(2, 2);
+        put(2, x, py, 2, 1.2f);  // the bubble
+        SetSize(1);
+    }
+    if (pPower == 39) {
+        SetCol(255, 255, 255, 1);
+        const int sheet = 15 + pCloak / 10;
+        const int offset = TruncInt(std::fmod(std::fabs(panim / 2.0f), 7.0f));
+        put(sheet, x, py, (pCloak % 10) * 10 + offset, 1.2f);
+        pshield = 100;  // the disguise keeps the hero safe while it is worn
+    }
+}
+
+HeroCellVerdict herocell;
+int springCounted = -1;
+
+void SpringsAndEating() {
+    ResetDraw();
+    herocell = HeroCellVerdict{};
+    // Only rows 0..15 are tested; a column left of the grid (hat 22) names no cell.
+    const bool inGrid = pmy >= 0 && pmy <= 15 && pmx >= 0 && pmx < GridCols;
+    const int cell = inGrid ? pmy * GridCols + pmx : -1;
+    if (cell != springCounted) springCounted = -1;
+    if (!inGrid) return;
+    herocell.cell = cell;
+    const int code = grid[static_cast<size_t>(cell)];
+    if (code == CellSpring) {
+        // The lifetime count takes one launch per visit, however many frames it lasts.
+        if (springCounted != cell) {
+            springCounted = cell;
+            Add2(TotSprings, 1);
+            if (Achieved[TotSprings] >= 1000) GiveAchieve(253);
+        }
+        pjump = 1.0f;
+        pjs = pxs * 3.0f;
+        pjkey = 1;
+        jumpboost = 40;
+        PlaySFXS(SfxSpring, 1.0f);
+    }
+    herocell.eat = isSolid(code, 0) != 0 && pPower == 28;
 }

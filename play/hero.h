@@ -12,3 +12,13 @@ void HatOverlays();       // hat overlays on the hero
 void SpringsAndEating();  // the hero's cell: spring launch, eating test
 void EatStep();           // the eating hat eats the hero's cell
 void CrumbleStep();       // crumbling floors
+
+// What the hero's cell test of this frame found, for the eating step after it.
+struct HeroCellVerdict {
+    int cell = -1;     // grid index of the hero's cell, -1 outside rows 0..15, columns 0..999
+    bool eat = false;  // a solid cell under the eating hat
+};
+extern HeroCellVerdict herocell;
+// Grid index of the spring whose launch was last counted toward the lifetime total; -1
+// once the hero's cell is another one. Cleared at game start.
+extern int springCounted;

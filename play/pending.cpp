@@ -7,7 +7,6 @@
 #include "play/movers/movers.h"
 #include "play/objdraw.h"
 #include "play/objupdate.h"
-#include "play/overlay.h"
 #include "play/player.h"
 #include "play/player_step.h"
 #include "play/probe.h"
@@ -18,14 +17,6 @@ void CreaturePlatformProbe(int) {}
 void ThrownPass(int) {}
 void ReleaseHatOut() {}
 void ShieldAndHatArcs() {}
-void HeroSize() {}
-void HeroAppear() {}
-void HeldAbove() {}
-void HatOverlays() {}
-void SpringsAndEating() {}
-void EatStep() {}
-void CrumbleStep() {}
-void Overlay() {}
 void HeadsUp() {}
 void Endings() {}
 void movers::GiftLeap(int) {}

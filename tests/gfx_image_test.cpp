@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -388,10 +389,17 @@ TEST_F(Images, StateIsClamped) {
     EXPECT_EQ(r, 255);
     EXPECT_EQ(g, 0);
     EXPECT_EQ(b, 128);
+    // The alpha reads back as set (255 for full-strength text); drawing clamps it.
     SetAlpha(1.7f);
-    EXPECT_EQ(GetAlpha(), 1.0f);
-    SetAlpha(-1);
+    EXPECT_EQ(GetAlpha(), 1.7f);
+    SetAlpha(std::nanf(""));
     EXPECT_EQ(GetAlpha(), 0.0f);
+    SetAlpha(255);
+    RecordDraws(true);
+    DrawRect(0, 0, 1, 1);
+    RecordDraws(false);
+    EXPECT_EQ(RecordedDraws().back().alpha, 1.0f);
+    ClearRecordedDraws();
     SetBlend(BlendMode::Shade);
     SetBlend(static_cast<BlendMode>(7));
     EXPECT_EQ(GetBlend(), BlendMode::Shade);

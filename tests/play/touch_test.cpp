@@ -763,7 +763,7 @@ TEST_F(Touch, AWalkerOnTheStandingHeroCostsOneLife) {
     Frames(1);
     EXPECT_EQ(lives, 4);
     EXPECT_EQ(pshield, 300);
-    EXPECT_EQ(pLostLife, 1);
+    EXPECT_EQ(pLostLife, 2);  // set to 1, then the pop-up drew its first frame
     EXPECT_EQ(flawless, 0);
     Frames(20);
     EXPECT_EQ(lives, 4);

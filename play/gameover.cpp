@@ -1,0 +1,21 @@
+#include "level/spawn.h"
+#include "play/camera.h"
+#include "play/game.h"
+#include "play/overlay.h"
+#include "play/player.h"
+
+void GameOverFade() {
+    if (lives >= 1) return;
+    float fade = static_cast<float>(90 - endtick);
+    if (fade < 0.0f) fade = 0.0f;
+    if (fade > 90.0f) fade = 90.0f;
+    // The first frame without lives marks the place; (0, 0) counts as unmarked.
+    if (deadx == 0 && deady == 0) {
+        endhow = 2;
+        ending = 1;
+        deadx = pdx;
+        deady = pdy;
+    }
+    Smash2(static_cast<float>(static_cast<double>(deadx) + scrx), static_cast<float>(deady), 6,
+           2.0f, 2, static_cast<int>(fade / 90.0f * 255.0f));
+}
