@@ -16,6 +16,7 @@
 #include "play/game.h"
 #include "play/hats.h"
 #include "play/player.h"
+#include "play/touch.h"
 #include "records/awards.h"
 #include "records/popups.h"
 #include "tests/core/game_fixture.h"
@@ -286,6 +287,15 @@ TEST_F(Hats, ANewCollectedAwardAddsItsSoundDraws) {
     EXPECT_EQ(RandDraws(), 224u);
     EXPECT_EQ(GetAchieve(842), 1);
     EXPECT_EQ(Count(Cued(), SfxAward), 1);
+}
+
+TEST_F(Hats, ATouchedHatItemIsPutOnByTheTouchRules) {
+    HatItem(kRow, 50);
+    TouchRules(kRow);
+    EXPECT_EQ(F(kRow, okind), 0.0f);
+    EXPECT_EQ(pPower, 50);
+    EXPECT_EQ(pTitle, "Hat");
+    EXPECT_EQ(pSub, "Just a hat!");
 }
 
 TEST_F(Hats, PointsAreScoredUnderTheHatWornBefore) {
