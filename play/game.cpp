@@ -77,6 +77,7 @@ void PlayStartValues() {
     ocofall = 0;
     pLostLife = 0;
     pExtrab.clear();
+    pCloak = 0;
 }
 
 void StartGame() {

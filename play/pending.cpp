@@ -1,7 +1,6 @@
 // Game steps not built yet: each is declared by the file that will own it and does nothing
 // until then.
 #include "play/endings.h"
-#include "play/hats.h"
 #include "play/headsup.h"
 #include "play/hero.h"
 #include "play/movers/movers.h"
@@ -12,7 +11,6 @@
 #include "play/probe.h"
 #include "play/thrown.h"
 
-void ItemTouch(int) {}
 void CreaturePlatformProbe(int) {}
 void ThrownPass(int) {}
 void ReleaseHatOut() {}

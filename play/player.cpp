@@ -20,6 +20,7 @@ std::string pTitle;
 std::string pSub;
 float pTick = 0.0f;
 int pSlow = 0;
+int pCloak = 0;
 
 float px = 96.0f, py = 0.0f;
 float pxs = 0.0f;

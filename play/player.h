@@ -26,6 +26,9 @@ extern std::string pTitle;
 extern std::string pSub;
 extern float pTick;
 extern int pSlow;
+// The enemy shown in the hero's place while hat 39 is worn is kind pCloak + 1; drawn anew
+// at each hat 39, kept across hats, levels and games.
+extern int pCloak;
 
 // Movement.
 extern float px, py;   // world x; screen y (row r at cy + 64r)
