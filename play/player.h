@@ -51,8 +51,6 @@ extern float pushbads;
 
 // The player's grid cell (column, row), taken from px, py once a frame by PlayerCell.
 extern int pmx, pmy;
-// The creature the disguise hat shows: kind pCloak + 1, drawn 1..49 when the hat goes on.
-extern int pCloak;
 
 // Where the hero was drawn this frame (screen pixels); read by the next frame's contact
 // tests. Written only by the hero's sprite step, never reset.
