@@ -9,9 +9,9 @@
 namespace qvtest {
 namespace {
 
-using Cell = PlayerVertical;
+using CellStep = PlayerVertical;
 
-TEST_F(Cell, CellIsTruncatedTowardZero) {
+TEST_F(CellStep, CellIsTruncatedTowardZero) {
     struct Case { float px; float dy; int mx; int my; bool out; };
     const Case cases[] = {
         {96.0f, 895.5f, 2, 13, false},
@@ -34,7 +34,7 @@ TEST_F(Cell, CellIsTruncatedTowardZero) {
     }
 }
 
-TEST_F(Cell, FallAwardsAtTwoFiveAndFifteen) {
+TEST_F(CellStep, FallAwardsAtTwoFiveAndFifteen) {
     for (int fall = 1; fall <= 16; ++fall) {
         py = 64.0f + 900.0f;
         PlayerCell();
@@ -48,7 +48,7 @@ TEST_F(Cell, FallAwardsAtTwoFiveAndFifteen) {
     EXPECT_EQ(lives, 5);  // no water: a fall alone costs nothing
 }
 
-TEST_F(Cell, DrowningNeedsAllFourTests) {
+TEST_F(CellStep, DrowningNeedsAllFourTests) {
     struct Case { const char* name; float px; int water; int shield; bool drowns; };
     const Case cases[] = {
         {"over water", 96.0f, CellWater, 0, true},
@@ -64,6 +64,7 @@ TEST_F(Cell, DrowningNeedsAllFourTests) {
         lives = 5;
         flawless = 1;
         pLostLife = 0;
+        screenfall = 0;  // no fall award's sound among the draws
         pshield = c.shield;
         px = c.px;
         py = 64.0f + 15 * 64.0f;  // row 15: row 14 is still the one tested
@@ -86,7 +87,7 @@ TEST_F(Cell, DrowningNeedsAllFourTests) {
     EXPECT_EQ(lives, 0);  // the game-over test comes later in the frame
 }
 
-TEST_F(Cell, FloorSetUpAndHover) {
+TEST_F(CellStep, FloorSetUpAndHover) {
     struct Case { int hat; int my; std::vector<int> keys; int below; };
     const Case cases[] = {
         {31, 0, {}, 64 + 8},
@@ -107,7 +108,7 @@ TEST_F(Cell, FloorSetUpAndHover) {
     }
 }
 
-TEST_F(Cell, WindowEdges) {
+TEST_F(CellStep, WindowEdges) {
     struct Case { int mx, my; bool open; };
     const Case cases[] = {{0, 0, true},   {999, 13, true}, {0, -1, false},
                           {5, 14, false}, {-1, 3, false},  {1000, 3, false}};
@@ -137,7 +138,7 @@ void RisingAt(float x, float dy) {
     TileTests();
 }
 
-TEST_F(Cell, RoofBumps) {
+TEST_F(CellStep, RoofBumps) {
     struct Case { const char* name; int roofRow; int roofCol; float dy; float py; bool bumped; };
     const Case cases[] = {
         {"above, d 0", 4, 1, 5 * 64.0f, 64 + 320.0f, true},
@@ -169,7 +170,7 @@ TEST_F(Cell, RoofBumps) {
     EXPECT_EQ(pframe.bumped, 0);
 }
 
-TEST_F(Cell, ABumpSkipsTheWallStopsButNotTheFloors) {
+TEST_F(CellStep, ABumpSkipsTheWallStopsButNotTheFloors) {
     Cell(2, 4, CellSlab);
     Cell(1, 5, CellWall);   // a wall on the left that would stop him
     Cell(2, 6, CellFloor);  // a floor below

@@ -12,7 +12,7 @@ namespace {
 
 struct Put { int col, row, code; };
 
-class Tiles : public PlayerVertical {
+class PlayerTiles : public PlayerVertical {
 protected:
     // One frame's cell, floor set-up and tile tests at (x, py - cy = dy).
     void At(float x, float dy, const std::vector<Put>& cells) {
@@ -28,7 +28,7 @@ protected:
 
 constexpr int NoFloor = 64 + 1160;
 
-TEST_F(Tiles, WallStops) {
+TEST_F(PlayerTiles, WallStops) {
     struct Case {
         const char* name; float px; float dy; float scrx; std::vector<Put> cells; int hat;
         float to; int crushed;
@@ -66,7 +66,7 @@ TEST_F(Tiles, WallStops) {
     }
 }
 
-TEST_F(Tiles, OnlyOneStopAFrame) {
+TEST_F(PlayerTiles, OnlyOneStopAFrame) {
     // Walls on both sides in both rows: the left own-row stop acts, nothing after it.
     At(120, 330, {{1, 5, CellWall}, {3, 5, CellWall}, {1, 6, CellWall}, {3, 6, CellWall}});
     EXPECT_EQ(px, 128.0f);
@@ -77,7 +77,7 @@ TEST_F(Tiles, OnlyOneStopAFrame) {
     EXPECT_EQ(pframe.crushed, 0);
 }
 
-TEST_F(Tiles, FloorProbesOfTheOwnColumn) {
+TEST_F(PlayerTiles, FloorProbesOfTheOwnColumn) {
     struct Case {
         const char* name; float dy; std::vector<Put> cells; int hat; std::vector<int> keys;
         int below, here, solid;
@@ -111,7 +111,7 @@ TEST_F(Tiles, FloorProbesOfTheOwnColumn) {
     }
 }
 
-TEST_F(Tiles, NeighbourColumnsOverTheirEdges) {
+TEST_F(PlayerTiles, NeighbourColumnsOverTheirEdges) {
     struct Case { const char* name; float px; std::vector<Put> cells; int below, here, edges; };
     const Case cases[] = {
         {"offset 52: no right", 84, {{2, 6, CellFloor}}, NoFloor, NoFloor, 0},
@@ -140,7 +140,7 @@ TEST_F(Tiles, NeighbourColumnsOverTheirEdges) {
     }
 }
 
-TEST_F(Tiles, EdgeCountKeptWhileOutsideTheGrid) {
+TEST_F(PlayerTiles, EdgeCountKeptWhileOutsideTheGrid) {
     At(96, 5 * 64 + 8, {{1, 6, CellFloor}, {1, 5, CellFloor}});
     ASSERT_EQ(edgefloors, 2);
     At(96, -70, {{1, 6, CellFloor}});
@@ -150,7 +150,7 @@ TEST_F(Tiles, EdgeCountKeptWhileOutsideTheGrid) {
 
 // ---- crush ----------------------------------------------------------------------------
 
-TEST_F(Tiles, CrushCostsALifeWhateverTheShield) {
+TEST_F(PlayerTiles, CrushCostsALifeWhateverTheShield) {
     for (bool fullPool : {false, true}) {
         Obj.fill(0.0f);
         if (fullPool)
@@ -183,7 +183,7 @@ TEST_F(Tiles, CrushCostsALifeWhateverTheShield) {
     EXPECT_EQ(lives, 0);
 }
 
-TEST_F(Tiles, NoCrushOutsideTheGridOrAfterABump) {
+TEST_F(PlayerTiles, NoCrushOutsideTheGridOrAfterABump) {
     scrx = 114.5f;
     At(120, -70, {{1, 0, CellWall}});  // above the grid: the window fails
     WallCrush();
