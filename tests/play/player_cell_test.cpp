@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/play/player_vertical_fixture.h"
 
@@ -178,6 +179,38 @@ TEST_F(CellStep, ABumpSkipsTheWallStopsButNotTheFloors) {
     EXPECT_EQ(pframe.bumped, 1);
     EXPECT_EQ(px, 100.0f);
     EXPECT_EQ(pframe.floorBelow, 6 * 64 + 64 - 56);
+}
+
+// The vertical half of the player's frame over an empty level, the landing's count-down
+// of pfloor standing in for the landing (nothing to land on).
+TEST_F(CellStep, EmptyLevelFallsOutEverySixtySevenFrames) {
+    py = 64.0f + 768.0f;  // the level's start height
+    pfloor = 1;
+    std::vector<float> first;
+    std::vector<int> outs, awards;
+    for (int frame = 1; frame <= 952; ++frame) {
+        const int before = screenfall;
+        JumpRise();
+        BoostCountdown();
+        Gravity();
+        PlayerCell();
+        FloorSetUp();
+        TileTests();
+        WallCrush();
+        --pfloor;
+        if (frame <= 14) first.push_back(py);
+        if (screenfall != before) outs.push_back(frame);
+        if (comments.size() > awards.size()) awards.push_back(frame);
+    }
+    const std::vector<float> want = {832,   834,   837.5f, 842.5f, 849,    857,    866.5f,
+                                     877.5f, 890,  904,    919.5f, 935.5f, 951.5f, -100};
+    EXPECT_EQ(first, want);
+    ASSERT_GE(outs.size(), 3u);
+    EXPECT_EQ(outs[0], 14);
+    EXPECT_EQ(outs[1], 81);
+    EXPECT_EQ(outs[2], 148);
+    EXPECT_EQ(awards, (std::vector<int>{81, 282, 952}));
+    EXPECT_EQ(lives, 5);
 }
 
 }  // namespace
