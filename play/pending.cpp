@@ -32,14 +32,6 @@ void movers::BossDrop(int) {}
 void movers::Hover(int) {}
 void movers::Dash(int) {}
 void movers::Return(int) {}
-void BubbleFlight() {}
-void JumpRise() {}
-void BoostCountdown() {}
-void Gravity() {}
-void PlayerCell() {}
-void FloorSetUp() {}
-void TileTests() {}
-void WallCrush() {}
 void PlatformCarry() {}
 void Landing() {}
 void HopPushRequest() {}

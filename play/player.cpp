@@ -37,6 +37,7 @@ int pshield = 0;
 int pLostLife = 0;
 float pushbads = 0.0f;
 int pmx = 0, pmy = 0;
+int screenfall = 0;
 int pdx = 0, pdy = 0;
 
 void WalkStandIn(float v) {

@@ -29,15 +29,20 @@ void TopSpeed();          // run mode, hat speed factor and the run ramp of pmax
 // play/player_hands.cpp
 void HatPowers();         // hats that fill the hands, hold the shield or burn their time
 void ThrowLatch();        // the throw latch's set and clear tests
-// play/player_jump.cpp, play/player_cell.cpp, play/player_tiles.cpp
-void BubbleFlight();
-void JumpRise();
-void BoostCountdown();
-void Gravity();
-void PlayerCell();
-void FloorSetUp();
-void TileTests();
-void WallCrush();
+// play/player_jump.cpp
+void BubbleFlight();      // hat 30: the band, the steering, the shield and the boss drain
+void JumpRise();          // a rising jump: its height, the step up, the release and the end
+void BoostCountdown();    // jumpboost one step toward 0, every frame
+void Gravity();           // the fall by pfall, and its growth while airborne
+// play/player_cell.cpp
+void PlayerCell();        // pmx, pmy; the fall out of the bottom and drowning
+// play/player_tiles.cpp
+void FloorSetUp();        // the floor lines' defaults and hat 31's hover
+void TileTests();         // inside the grid: the roof bump, the wall stops, the floor probes
+void RoofBump();          //   a rising jump stopped under a roof
+void WallStops();         //   back out of solid cells beside him; may raise crushed
+void FloorProbes();       //   floor lines, solidBelow and the neighbour columns' edges
+void WallCrush();         // a life lost when a wall crushed him at the screen's edge
 // play/throw.cpp
 void ThrowStep();
 // play/player_land.cpp, play/player_move.cpp

@@ -4,11 +4,13 @@
 #include "core/stars.h"
 #include "core/display.h"
 #include "level/getlevel.h"
+#include "level/world.h"
 #include "play/camera.h"
 #include "play/driver.h"
 #include "play/game.h"
 #include "play/player.h"
 #include "play/tiles.h"
+#include "records/awards.h"
 #include "tests/play/play_fixture.h"
 
 namespace {
@@ -30,6 +32,9 @@ protected:
 
 TEST_F(GameRun, TheCameraFollowsAWalkingPlayer) {
     StartOn(2026, 12, 14);
+    // The hero is walked by hand: no wall may stop him.
+    for (int& c : grid)
+        if (isSolid(c, 1) != 0) c = CellEmpty;
     for (int k = 1; k <= 600; ++k) {
         Frames(1, 3);  // px = 96 + 3k in frame k
         ASSERT_EQ(px, 96.0f + 3.0f * k);
@@ -48,6 +53,10 @@ TEST_F(GameRun, RandomDrawsOfAFrame) {
     // 14 December 2026, level 1: no drips. Before the tune starts nothing draws.
     StartOn(2026, 12, 14);
     ASSERT_NE(tweedoo, 1);
+    // The hero falls while nothing lands him: keep his falls from drawing (no water to
+    // drown in, the fall awards already held).
+    for (int col = 0; col < GridCols; ++col) grid[GridAt(col, 14)] = CellEmpty;
+    for (int award : {248, 249, 250}) GiveAchieve(award);
     for (uint64_t d : DrawsPerFrame(100)) ASSERT_EQ(d, 0u);
     // The squiggly hat's stars: three draws for each of the 50.
     WearHat(24);

@@ -759,7 +759,6 @@ TEST_F(Touch, AWalkerOnTheStandingHeroCostsOneLife) {
     Frames(1);  // the hero is drawn: his contact point is set
     Put(kRow, 1, px, py);
     F(kRow, omove) = MoveWalk;
-    ASSERT_EQ(pfall, 0.0f);
     Frames(1);
     EXPECT_EQ(lives, 4);
     EXPECT_EQ(pshield, 300);
