@@ -54,8 +54,6 @@ extern int pmx, pmy;
 // start 0, never reset by a game or level.
 extern int screenfall;
 
-// The player's grid cell (column, row), taken from px, py once a frame by PlayerCell.
-extern int pmx, pmy;
 
 // Where the hero was drawn this frame (screen pixels); read by the next frame's contact
 // tests. Written only by the hero's sprite step, never reset.
