@@ -11,12 +11,8 @@
 #include "play/player.h"
 #include "play/player_step.h"
 #include "play/probe.h"
-#include "play/thrown.h"
 
 void ItemTouch(int) {}
-void CreaturePlatformProbe(int) {}
-void ThrownPass(int) {}
-void ReleaseHatOut() {}
 void ShieldAndHatArcs() {}
 void HeroSize() {}
 void HeroAppear() {}
