@@ -373,6 +373,7 @@ TEST_F(Thrown, TheSpinnerShrugsOffStrikes) {
 }
 
 TEST_F(Thrown, StrikeOnEachStateOfCreature) {
+    // A killed creature's row is taken by the debris, so only the flower is checked then.
     struct Case { float state; float stateAfter, kindAfter, flowerAfter, hpAfter; int killed; };
     const Case cases[] = {
         {StateNormal, StateNormal, 0, KindFlower, 5, 1},
@@ -388,8 +389,10 @@ TEST_F(Thrown, StrikeOnEachStateOfCreature) {
         Row(1, 12, 500, 300, c.state);
         F(1, ohp) = 5;
         StrikeOutcome(0, 1);
-        EXPECT_EQ(F(1, ostate), c.stateAfter) << c.state;
-        EXPECT_EQ(F(1, ohp), c.hpAfter) << c.state;
+        if (!c.killed) {
+            EXPECT_EQ(F(1, ostate), c.stateAfter) << c.state;
+            EXPECT_EQ(F(1, ohp), c.hpAfter) << c.state;
+        }
         EXPECT_EQ(Achieved[KilledAward(12)], c.killed) << c.state;
         // The debris takes the freed row first.
         const int freed = c.killed ? 1 : 0;
@@ -436,7 +439,9 @@ TEST_F(Thrown, KillDrawsAndAFullPool) {
         int sparks = 0;
         for (int r = 0; r < ObjRows; ++r) sparks += F(r, okind) > 500 && F(r, okind) < 600;
         EXPECT_EQ(sparks, c.sparks);
-        if (c.full) EXPECT_GT(F(600, okind), 500);
+        if (c.full) {
+            EXPECT_GT(F(600, okind), 500);
+        }
         EXPECT_EQ(F(500, okind), KindFlower);
     }
 }
@@ -475,7 +480,9 @@ TEST_F(Thrown, FrozenCreatureKeepsItsFieldsAndLetsIcePass) {
     const std::vector<float> before(Obj.begin() + ObjFields, Obj.begin() + 2 * ObjFields);
     ThrownPass(0);
     for (int k = 0; k < ObjFields; ++k)
-        if (k != ostate) EXPECT_EQ(F(1, k), before[static_cast<size_t>(k)]) << "field " << k;
+        if (k != ostate) {
+            EXPECT_EQ(F(1, k), before[static_cast<size_t>(k)]) << "field " << k;
+        }
     EXPECT_EQ(F(1, ostate), StateFrozen);
     Obj.fill(0);
     Row(1, 12, 500, 300, StateFrozen);
