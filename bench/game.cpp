@@ -1,26 +1,73 @@
 // The cost of one game frame (update, draw submission and present; the pacing wait costs
 // nothing on the virtual clock) on a busy level: level 4 of a Saturday, reached the way a
 // game reaches it, the walk stand-in sweeping the camera 3 px a frame so the spawners fire
-// as they come into reach. Prints the median and the worst of 2,000 frames.
+// as they come into reach. Prints the median and the worst of 2,000 frames, first of the
+// level as it plays, then with 200 creatures and 24 pieces of ice kept live on screen (each
+// piece sweeps all 1000 rows for hits every frame).
 // Run from the build folder (it reads Files/), in a release build, on two cores:
 //   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c 0,1 ./bench_game [frames]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
+#include "core/app.h"
+#include "core/display.h"
+#include "level/world.h"
+#include "play/camera.h"
 #include "play/driver.h"
 #include "play/game.h"
 #include "play/player.h"
 
-int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
-    const std::string folder = HeadlessStartUp("Files", 2026, 12, 19);
-    if (folder.empty()) {
-        std::fprintf(stderr, "bench_game: run it from the build folder (no Files/?)\n");
-        return 1;
+namespace {
+
+float* Fields(int r) { return &Obj[static_cast<size_t>(r * ObjFields)]; }
+
+// Tops the pool up to `creatures` live creatures and `ice` live pieces of ice, spread over
+// the screen (no random draws: the game's own sequence is left alone).
+void Crowd(int creatures, int ice) {
+    int haveBad = 0, haveIce = 0;
+    for (int r = 0; r < ObjRows; ++r) {
+        const float k = Fields(r)[okind];
+        haveBad += k > 0 && k < 100;
+        haveIce += k == KindIce;
     }
+    for (int i = haveBad; i < creatures; ++i) {
+        const int r = TakeObj();
+        if (r < 0) return;
+        float* o = Fields(r);
+        std::fill(o, o + ObjFields, 0.0f);
+        o[okind] = static_cast<float>(1 + i % 40);
+        o[ox] = scrx + 64 + static_cast<float>((i * 37) % (JScrw - 128));
+        o[oy] = static_cast<float>(cy + 64 * (2 + i % 11));
+        o[oxs] = i % 2 ? 1.0f : -1.0f;
+        o[omove] = MoveWalk;
+        o[ohp] = 3;
+        o[oalpha] = 1;
+        o[ocol] = 26;
+    }
+    for (int i = haveIce; i < ice; ++i) {
+        const int r = TakeObj();
+        if (r < 0) return;
+        float* o = Fields(r);
+        std::fill(o, o + ObjFields, 0.0f);
+        o[okind] = KindIce;
+        o[ox] = px;
+        o[oy] = py - 26;
+        o[oxs] = static_cast<float>((i % 2 ? 1 : -1) * (6 + i % 9));
+        o[oys] = -8;
+        o[ospin] = 6;
+        o[omove] = MoveHop;
+        o[ohp] = 20;
+        o[oalpha] = 1;
+        o[ocol] = 26;
+    }
+}
+
+// Plays `frames` frames of a fresh Saturday level 4 and prints their median and worst.
+void Measure(const char* what, int frames, const std::function<void()>& eachFrame) {
     StartDay(2026, 12, 19);
     ReachLevel(4);
     using Clock = std::chrono::steady_clock;
@@ -29,21 +76,36 @@ int main(int argc, char** argv) {
     int mostLive = 0;
     for (int i = 0; i < frames && GameGoesOn(); ++i) {
         WalkStandIn(3);
+        if (eachFrame) eachFrame();
         const auto t0 = Clock::now();
         PlayFrame();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         mostLive = std::max(mostLive, LiveRows());
     }
     CloseGame();
-    HeadlessCleanUp(folder);
+    InGame = 0;
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
-    std::printf("game frame over %zu frames of a Saturday level 4 (most live objects %d):\n",
-                ms.size(), mostLive);
+    std::printf("game frame over %zu frames of a Saturday level 4, %s (most live objects %d):\n",
+                ms.size(), what, mostLive);
     // The 99th percentile shows whether a bad worst frame is the level or the machine.
     std::printf("  median %.3f ms, 99th percentile %.3f ms, worst %.3f ms at frame %td "
                 "(budget 16.7 ms; aim below 4.2 ms)\n",
                 sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back(),
                 std::max_element(ms.begin(), ms.end()) - ms.begin());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
+    const std::string folder = HeadlessStartUp("Files", 2026, 12, 19);
+    if (folder.empty()) {
+        std::fprintf(stderr, "bench_game: run it from the build folder (no Files/?)\n");
+        return 1;
+    }
+    Measure("as it plays", frames, nullptr);
+    Measure("200 creatures and 24 ice live", frames, [] { Crowd(200, 24); });
+    HeadlessCleanUp(folder);
     return 0;
 }

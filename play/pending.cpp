@@ -9,11 +9,7 @@
 #include "play/player.h"
 #include "play/player_step.h"
 #include "play/probe.h"
-#include "play/thrown.h"
 
-void CreaturePlatformProbe(int) {}
-void ThrownPass(int) {}
-void ReleaseHatOut() {}
 void ShieldAndHatArcs() {}
 void HeadsUp() {}
 void Endings() {}

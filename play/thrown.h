@@ -1,11 +1,40 @@
 // Thrown objects: the platform probe of creatures, the hits of thrown objects and their
 // outcomes.
 #pragma once
+#include "platform/gfx.h"
 
-// A creature resting on a moving platform: sets objrow.platTop.
+// Row r as a moving platform under row fo: when fo stands within reach of r's top, sets
+// objrow.platTop to the line fo rests on (52 px above r's oy) and answers true.
+bool PlatformRest(int fo, int r);
+// A creature resting on a moving platform: sets objrow.platTop. Every row is tried, the
+// last one that fits wins.
 void CreaturePlatformProbe(int fo);
-// A thrown object's hits on the creatures of the pool.
+// A thrown object's hits on the creatures of the pool: every row is tried as a platform,
+// then as a target, whatever earlier rows did to the thrown object.
 void ThrownPass(int fo);
+// Whether creature row r can be hit by thrown row fo and lies inside the box around it,
+// the box growing with both sizes. Writes the thrown object's size to objrow.sizefactor.
+bool ThrownTarget(int fo, int r);
+// ThrownTarget, then the pixel test of the two frames as drawn this frame.
+bool ThrownHits(int fo, int r);
+// The two glow frames the pixel test compares, placed as they are drawn. The thrown
+// object's pose comes from objrow, the target's is worked out from its row.
+struct HitFrames {
+    pf::Image thrownImage = 0;
+    int thrownFrame = 0;
+    pf::Placement thrown;
+    pf::Image targetImage = 0;
+    int targetFrame = 0;
+    pf::Placement target;
+};
+HitFrames HitFramesOf(int fo, int r);
+// What a touch does, by the thrown object's kind as it is now.
+void HitOutcome(int o, int r);
+
+// A flower, the cat or the boomerang hat (row o) striking creature row r.
+void StrikeOutcome(int o, int r);
+// Ice (row o) hitting creature row r.
+void FreezeOutcome(int o, int r);
 // A used-up boomerang hat frees the hand it locked: BHeld HeldHatOut becomes HeldNone.
 void ReleaseHatOut();
 

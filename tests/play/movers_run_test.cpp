@@ -31,6 +31,14 @@ protected:
         F(r, ohi) = F(r, oy) + 128;
         return r;
     }
+    // Row r within reach of a moving platform's top (which may have moved since).
+    static bool OnPlatform(int r) {
+        for (int p = 0; p < ObjRows; ++p)
+            if (F(p, okind) > 5000 && std::fabs(F(p, ox) - F(r, ox)) < 36 &&
+                std::fabs(F(r, oy) + 52 - F(p, oy)) < 10)
+                return true;
+        return false;
+    }
 };
 
 TEST_F(MoversRun, TheTrailStartsEmptyAndFollowsTheHero) {
@@ -83,9 +91,11 @@ TEST_F(MoversRun, WalkersStayOnTheFloorsOfARealLevel) {
         Frames(1);
         for (int r = 0; r < ObjRows; ++r) {
             if (F(r, okind) != 3 || F(r, oys) != 0) continue;
-            // Standing: on the standing line of a row.
+            // Standing: on the standing line of a row, or riding a moving platform.
             const float m = std::fmod(F(r, oy) - static_cast<float>(cy) + 56.0f, 64.0f);
-            ASSERT_EQ(m, 0.0f) << f << " row " << r << " y " << F(r, oy);
+            if (!OnPlatform(r)) {
+                ASSERT_EQ(m, 0.0f) << f << " row " << r << " y " << F(r, oy);
+            }
             ++landed;
         }
     }

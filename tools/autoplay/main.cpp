@@ -8,8 +8,10 @@
 //
 //   autoplay --date 2026-12-14 [--date ...] [--level N] [--frames N] [--hat N] [--walk V]
 //            [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]
-//            [--put F:K:DX:DY[:S:XS:YS:M] ...]
+//            [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N]
 //
+// --near-boss N starts the hero N columns left of the boss cell (evilat) once the level is
+// built, with the camera (scrx and aimx) where it would hold behind him there.
 // --put stages an object on frame F (before that frame runs): a creature kind K (1..99)
 // through AddBad at the hero's cell plus (DX, DY) in state S; any other kind in a fresh
 // row at (px + 64 DX, py + 64 DY) with state S, speeds XS, YS, movement type M, hit points
@@ -17,6 +19,7 @@
 //
 // A script line is "<frame> <control> <down|up>", control one of left right up down b1 b2
 // b3 b4 or a key number; "#" starts a comment.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +34,7 @@
 #include "core/num.h"
 #include "core/random.h"
 #include "core/sound.h"
+#include "level/getlevel.h"
 #include "level/leveldate.h"
 #include "level/spawn.h"
 #include "level/world.h"
@@ -65,6 +69,7 @@ struct Args {
     std::string script, shots, data;
     int every = 0;
     std::vector<Put> staged;
+    int nearBoss = -1;  // -1: the level's own start
 };
 
 struct Press {
@@ -76,7 +81,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: autoplay --date YYYY-MM-DD [--date ...] [--level N] [--frames N] [--hat N] [--walk V]\n"
                  "                [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]\n"
-                 "                [--put F:K:DX:DY[:S:XS:YS:M] ...]\n");
+                 "                [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N]\n");
     return 2;
 }
 
@@ -116,6 +121,11 @@ bool ParseArgs(int argc, char** argv, Args& a) {
                                       &p.dy, &p.state, &p.xs, &p.ys, &p.move);
             if (n < 4 || p.frame < 1 || p.kind < 1) return false;
             a.staged.push_back(p);
+        } else if (k == "--near-boss") {
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str(), &end, 10);
+            if (end == v.c_str() || *end != 0 || n < 0 || n > 999) return false;
+            a.nearBoss = static_cast<int>(n);
         } else {
             return false;
         }
@@ -214,6 +224,16 @@ void Stage(const Put& p) {
     o[ocol] = 26;
 }
 
+// The hero N columns left of the boss cell, the camera settled behind him as it follows
+// a player: 0.3 of the screen to his left, within the level's scroll bounds. Never left
+// of the level's own start.
+void NearBoss(int n) {
+    px = static_cast<float>(std::max((evilat - n) * 64, 96));  // his column: (px + 32) / 64
+    scrx = static_cast<float>(TruncInt(static_cast<double>(px) - JScrw * 0.3));
+    ScrollBounds();
+    aimx = scrx;
+}
+
 void Line(const char* tag, int frame) {
     std::printf("%s frame %d level %d px %.3f py %.3f scrx %.3f lives %d score %d tokens %d live %d moving %d fez %d pool %08x\n",
                 tag, frame, Level, static_cast<double>(px), static_cast<double>(py),
@@ -227,6 +247,7 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script, Rand
     StartDay(d.year, d.month, d.day);
     ReachLevel(a.level);
     if (a.hat > 0) WearHat(a.hat);
+    if (a.nearBoss >= 0) NearBoss(a.nearBoss);
     size_t next = 0;
     int status = 0;
     int ran = 0;
