@@ -47,6 +47,17 @@ void BossLandings(float* o, const LeapRule& rule) {
     }
 }
 
+float* Missile(int r, int kind, const float* from, float dy) {
+    float* const m = RowOf(r);
+    m[okind] = static_cast<float>(kind);
+    m[ox] = from[ox];
+    m[oy] = from[oy] + dy;
+    m[oalpha] = 1.0f;
+    m[ohp] = 20.0f;
+    m[ocol] = 26.0f;
+    return m;
+}
+
 void BossThrow(const float* o, int kind, int sound, float dy) {
     if (RandInt(0, 50) != 1 || ocofall >= 1) return;
     const int r = TakeObj();
@@ -54,10 +65,7 @@ void BossThrow(const float* o, int kind, int sound, float dy) {
     PlaySFXS(sound, 1.0f);
     const int side = RandInt(1, 2);
     const int lob = RandInt(0, 1);
-    float* const b = RowOf(r);
-    b[okind] = static_cast<float>(kind);
-    b[ox] = o[ox];
-    b[oy] = o[oy] + dy;
+    float* const b = Missile(r, kind, o, dy);
     // The second draw of a pair replaces the first: both are taken.
     b[oxs] = static_cast<float>(-RandFloat(4, 12));
     if (side == 2) b[oxs] = static_cast<float>(RandFloat(4, 12));
@@ -65,9 +73,6 @@ void BossThrow(const float* o, int kind, int sound, float dy) {
     if (lob == 1) b[oys] = static_cast<float>(RandFloat(-22, -12));
     b[ospin] = 8.0f;
     b[omove] = static_cast<float>(lob);  // MoveStraight or MoveBounce
-    b[oalpha] = 1.0f;
-    b[ohp] = 20.0f;
-    b[ocol] = 26.0f;
 }
 
 void BossWander(float* o) {

@@ -32,6 +32,10 @@ void BossLeap(float* o, float speed, int coolLo, int coolHi);
 // is in the rule's window; a standing boss keeps its falling speed.
 void BossLandings(float* o, const LeapRule& rule);
 
+// Fills the fresh row r as an object thrown by the creature `from`: kind, its place at
+// from's oy + dy, full alpha, 20 hit points, ink 26. The caller draws the rest.
+float* Missile(int r, int kind, const float* from, float dy);
+
 // One chance in 51 a frame, with the cool-down out: a banana or toss of `kind` from
 // oy + dy, to a drawn side, flying straight or lobbed, announced by `sound`. The draw is
 // made every frame; with no free row nothing more happens.

@@ -39,16 +39,12 @@ void Spit(const float* o) {
     if (r < 0) return;
     PlaySFXS(SfxSpit, 1.0f);
     const int t = RandInt(1, 2);
-    float* const s = RowOf(r);
-    s[okind] = static_cast<float>(t == 1 ? KindSphereGift : KindFireball);
-    s[ox] = o[ox];
-    s[oy] = o[oy] - 34.0f * static_cast<float>(objrow.sizefactor);
+    float* const s = Missile(r, t == 1 ? KindSphereGift : KindFireball, o,
+                             -34.0f * static_cast<float>(objrow.sizefactor));
     s[oxs] = static_cast<float>(-RandFloat(6, 12));
     s[oys] = static_cast<float>(t == 1 ? RandFloat(-18, -12) : RandFloat(-4, 4));
     s[ospin] = t == 1 ? 6.0f : 8.0f;
     s[omove] = static_cast<float>(t == 1 ? MoveBounce : MoveStraight);
-    s[oalpha] = 1.0f;
-    s[ohp] = 20.0f;
     s[ocol] = static_cast<float>(6 * t + 7);
 }
 

@@ -25,14 +25,9 @@ void Fling(const float* o) {
     PlaySFXS(SfxSpit, 1.0f);
     const int dir = RandInt(1, 2);
     const int style = RandInt(1, 1);
-    float* const f = RowOf(r);
-    f[okind] = static_cast<float>(KindFling);
-    f[ox] = o[ox];
-    f[oy] = o[oy] - 10.0f * static_cast<float>(objrow.sizefactor);
+    float* const f =
+        Missile(r, KindFling, o, -10.0f * static_cast<float>(objrow.sizefactor));
     f[ospin] = static_cast<float>(RandFloat(-12, 12));
-    f[oalpha] = 1.0f;
-    f[ohp] = 20.0f;
-    f[ocol] = 26.0f;
     f[oxs] = static_cast<float>(-RandFloat(3, 6));
     if (dir == 2) f[oxs] = static_cast<float>(RandFloat(3, 6));
     f[oys] = static_cast<float>(RandFloat(-6, 6));
@@ -47,13 +42,9 @@ void Fire(const float* o) {
     PlaySFXS(SfxBossThrow, 1.0f);
     (void)RandInt(1, 1);  // its value is not used; the draw keeps its place
     const int style = RandInt(0, 0);
-    float* const f = RowOf(r);
-    f[okind] = static_cast<float>(KindFireball);
-    f[ox] = o[ox];
-    f[oy] = o[oy] - 40.0f * static_cast<float>(objrow.sizefactor);
+    float* const f =
+        Missile(r, KindFireball, o, -40.0f * static_cast<float>(objrow.sizefactor));
     f[ospin] = static_cast<float>(RandFloat(-20, 20));
-    f[oalpha] = 1.0f;
-    f[ohp] = 20.0f;
     f[ocol] = static_cast<float>(LightCol());
     f[oxs] = static_cast<float>(-RandFloat(4, 12));
     if (o[oxs] >= 0.0f) f[oxs] = static_cast<float>(RandFloat(4, 12));
