@@ -43,6 +43,15 @@ void LedgeTurn(float* o) {
     if (objrow.facing == 1 && d > 48.0) o[oxs] = -std::fabs(o[oxs]);
 }
 
+void HoldAndRewind(float* o) {
+    if (o[ostate] != StateFrozen) {
+        o[oanim] -= 0.75f;
+        if (o[oanim] < 0.0f) o[oanim] = 0.0f;
+    }
+    o[oxs] = 0.0f;
+    o[oys] = 0.0f;
+}
+
 void BlastArea(float x, float y, bool paint) {
     const int c0 = TruncInt(static_cast<double>(x) / 64 - 2);
     const int c1 = TruncInt(static_cast<double>(x) / 64 + 2);

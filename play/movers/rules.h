@@ -41,6 +41,10 @@ inline void Land(float* o, float v) {
 // column edge on the side faced.
 void LedgeTurn(float* o);
 
+// The counter of a thrower that stands still: it runs 0.75 a frame behind the pass's
+// advance (not while frozen) and never below 0; both speeds are held at 0.
+void HoldAndRewind(float* o);
+
 // The blast of the bomber, the bomb and the fruit around (x, y): columns Int(x/64) - 2 ..
 // + 2 (0..998), rows Int(y/64) - 1 .. + 1 (0..14), rows counted from y = 0. Every
 // non-empty cell bursts in its colour; then a blast empties the cell, a paint blast gives

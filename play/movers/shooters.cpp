@@ -18,12 +18,7 @@ constexpr float kShotAnim = 28.0f;  // past the wrap: a shot's counter is never 
 
 // The shooters' timer runs 0.75 a frame behind the pass's advance; at 0 they fire.
 bool Reload(float* o) {
-    if (o[ostate] != StateFrozen) {
-        o[oanim] -= 0.75f;
-        if (o[oanim] < 0.0f) o[oanim] = 0.0f;
-    }
-    o[oxs] = 0.0f;
-    o[oys] = 0.0f;
+    HoldAndRewind(o);
     return std::floor(o[oanim]) == 0.0f;
 }
 
