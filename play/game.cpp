@@ -74,6 +74,7 @@ void PlayStartValues() {
     BossY = 0;
     BossTick = 0;
     pushbads = 0;
+    screenfall = 0;
     ocofall = 0;
     pLostLife = 0;
     pExtrab.clear();

@@ -35,6 +35,8 @@ int pjkey = 0;
 int pshield = 0;
 int pLostLife = 0;
 float pushbads = 0.0f;
+int pmx = 0, pmy = 0;
+int screenfall = 0;
 int pdx = 0, pdy = 0;
 
 void WalkStandIn(float v) {

@@ -45,6 +45,11 @@ extern int pLostLife;
 // Strength of the Varu hat's push wave: 20 at a landing under hat 19, then down 1 a frame
 // to 0. Program start 0, never reset.
 extern float pushbads;
+// The player's grid cell (column, row), taken from px, py once a frame by PlayerCell.
+extern int pmx, pmy;
+// Falls out of the bottom of the screen without landing since the last landing; program
+// start 0, never reset by a game or level.
+extern int screenfall;
 
 // Where the hero was drawn this frame (screen pixels); read by the next frame's contact
 // tests. Written only by the hero's sprite step, never reset.

@@ -6,6 +6,18 @@
 // frame; nothing here carries over to the next frame.
 struct PlayerFrame {
     float hatspd = 1.0f;  // hat speed factor: the move adds pxs times this to px
+    // The jump: its height, set while a jump rises, and whether the jump control was up.
+    float jumph = 13.15f;
+    int released = 0;
+    // Floor lines (screen y where py rests on a floor, cy included) of the cell below the
+    // player and of his own cell; the no-floor line when there is none.
+    int footOffset = 56;  // from a floor's top edge up to the py of a player standing on it
+    int floorBelow = 0;
+    int floorHere = 0;
+    int solidBelow = 0;   // the cell below is solid for the player
+    int crushed = 0;      // a left wall left him at the screen's left edge: a life lost
+    int bumped = 0;       // a roof stopped the jump: no wall stops this frame (kept while
+                          // the player is outside the grid)
 };
 extern PlayerFrame pframe;
 
