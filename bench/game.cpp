@@ -1,18 +1,21 @@
 // The cost of one game frame (update, draw submission and present; the pacing wait costs
 // nothing on the virtual clock) on a busy level: level 4 of a Saturday, reached the way a
-// game reaches it, the walk stand-in sweeping the camera 3 px a frame so the spawners fire
-// as they come into reach. Prints the median and the worst of 2,000 frames.
+// game reaches it, the hero running right (Right held) so the camera sweeps on and the
+// spawners fire as they come into reach, and jumping now and then. Prints the median and
+// the worst of 2,000 frames.
 // Run from the build folder (it reads Files/), in a release build, on two cores:
 //   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c 0,1 ./bench_game [frames]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
+#include "core/controls.h"
+#include "platform/testhooks.h"
 #include "play/driver.h"
 #include "play/game.h"
-#include "play/player.h"
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
@@ -27,8 +30,18 @@ int main(int argc, char** argv) {
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(frames));
     int mostLive = 0;
+    const auto send = [](int control, bool down) {
+        pf::ScriptAt(pf::FrameNumber(), {down ? pf::ScriptEvent::KeyDownEv : pf::ScriptEvent::KeyUpEv,
+                                         KeyV[static_cast<size_t>(control)]});
+    };
+    send(CtlRight, true);
+    std::mt19937 gen(7);  // its own generator: the game's draws are untouched
+    bool jumping = false;
     for (int i = 0; i < frames && GameGoesOn(); ++i) {
-        WalkStandIn(3);
+        if (std::uniform_int_distribution<int>(0, 9)(gen) == 0) {
+            jumping = !jumping;
+            send(CtlButton2, jumping);
+        }
         const auto t0 = Clock::now();
         PlayFrame();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());

@@ -13,7 +13,7 @@
 #include "play/player.h"
 
 void HeroStage() {
-    ShieldAndHatArcs();
+    PlayerTimers();
     HatExpiry();
     HeroSize();
     HeroAppear();

@@ -17,7 +17,6 @@ void ItemTouch(int) {}
 void CreaturePlatformProbe(int) {}
 void ThrownPass(int) {}
 void ReleaseHatOut() {}
-void ShieldAndHatArcs() {}
 void HeroSize() {}
 void HeroAppear() {}
 void HeldAbove() {}
@@ -52,9 +51,3 @@ void FloorSetUp() {}
 void TileTests() {}
 void WallCrush() {}
 void ThrowStep() {}
-void PlatformCarry() {}
-void Landing() {}
-void HopPushRequest() {}
-void GroundJump() {}
-void AirJumpAndLimits() {}
-void MovePlayer() {}

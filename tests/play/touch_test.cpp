@@ -762,7 +762,7 @@ TEST_F(Touch, AWalkerOnTheStandingHeroCostsOneLife) {
     ASSERT_EQ(pfall, 0.0f);
     Frames(1);
     EXPECT_EQ(lives, 4);
-    EXPECT_EQ(pshield, 300);
+    EXPECT_EQ(pshield, 299);  // set in the frame, then counted down once
     EXPECT_EQ(pLostLife, 1);
     EXPECT_EQ(flawless, 0);
     Frames(20);
