@@ -401,20 +401,24 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
 int main(int argc, char** argv) {
     Args a;
     if (!ParseArgs(argc, argv, a)) return Usage();
-    std::vector<Press> script;
-    if (!a.script.empty() && !ReadScript(a.script, script)) {
-        if (script.empty()) std::fprintf(stderr, "autoplay: cannot read %s\n", a.script.c_str());
-        return 2;
-    }
     std::vector<std::string> layout;
     if (!a.layout.empty() && !ReadLayout(a.layout, layout)) return 2;
     if (a.data.empty()) a.data = (std::filesystem::path(pf::ProgramDir()) / "Files").string();
     if (!a.shots.empty()) a.shots = std::filesystem::absolute(a.shots).string();
+    if (!a.script.empty()) a.script = std::filesystem::absolute(a.script).string();
+    if (!a.strip.empty()) a.strip = std::filesystem::absolute(a.strip).string();
     const Date& first = a.dates.front();
     const std::string folder = HeadlessStartUp(a.data, first.year, first.month, first.day);
     if (folder.empty()) {
         std::fprintf(stderr, "autoplay: the start-up failed (data in %s?)\n", a.data.c_str());
         return 1;
+    }
+    // Control names stand for the keys start-up bound them to.
+    std::vector<Press> script;
+    if (!a.script.empty() && !ReadScript(a.script, script)) {
+        if (script.empty()) std::fprintf(stderr, "autoplay: cannot read %s\n", a.script.c_str());
+        HeadlessCleanUp(folder);
+        return 2;
     }
     if (!a.shots.empty()) std::filesystem::create_directories(a.shots);
     // The title's start: its music stops, the game begins.
