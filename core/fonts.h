@@ -31,6 +31,7 @@ struct FontLoad {
     int index;
     std::string file;
     int size;
+    int line = 0;  // line height the face is scaled to; 0: sized by its em
 };
 // Every load of the font step for a real display width, in load order.
 std::vector<FontLoad> FontPlan(int width);

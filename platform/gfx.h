@@ -125,8 +125,10 @@ void DrawOval(float x, float y, float w, float h);
 void Plot(float x, float y);
 
 // ---- text ----------------------------------------------------------------------------
-// Font sizes are virtual-screen pixels (the em size FreeType is asked for). TextHeight is
-// the font's line height (whatever the text). Text is drawn with its top-left corner at
+// Font sizes are virtual-screen pixels (the em size FreeType is asked for), or, with a
+// line height given, the face is scaled so its line (ascender to descender) is that many
+// pixels and TextHeight is exactly that. TextHeight is the font's line height (whatever
+// the text). Text is drawn with its top-left corner at
 // (x, y) (the top of the line, not of the ink); scale and rotation act about that corner,
 // as for a rectangle, so callers that align text (centre, right) move the corner by the
 // unscaled width and height and the text turns about that moved corner. Unscaled,
@@ -136,13 +138,17 @@ void Plot(float x, float y);
 // A missing or unreadable font gives 0. Font 0 is the built-in fallback font, a small
 // bitmap font with a 16-pixel line; BuiltinFont gives it at another size.
 using Font = int;
-Font LoadFont(const std::string& path, int pixelSize);  // same file and size: same font
+// The same file, size and line height give the same font.
+Font LoadFont(const std::string& path, int pixelSize, int lineHeight = 0);
 Font BuiltinFont(int pixelSize);
 void FreeFont(Font f);  // every LoadFont/BuiltinFont result is freed once
 void SetFont(Font f);
 Font GetFont();
 void DrawText(const std::string& text, float x, float y);
 int TextWidth(const std::string& text);
+// The box the text's glyphs cover, from the top-left corner it is drawn at, unscaled, in
+// the current font; false when nothing shows.
+bool TextInk(const std::string& text, int& x0, int& y0, int& x1, int& y1);
 int TextHeight(const std::string& text);
 
 // ---- collision -----------------------------------------------------------------------

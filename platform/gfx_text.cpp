@@ -40,6 +40,7 @@ struct FontRec {
     int refs = 0;
     std::string path;  // empty for the built-in font
     int size = 0;
+    int line = 0;  // the line height asked for, 0 when sized by the em
     FT_Face face = nullptr;
     int ascent = 0, lineH = 0;
     bool kerning = false;
@@ -270,8 +271,9 @@ Font HandleOf(size_t idx) { return static_cast<Font>(gFonts[idx].gen << 16 | sta
 
 }  // namespace
 
-Font LoadFont(const std::string& name, int pixelSize) {
+Font LoadFont(const std::string& name, int pixelSize, int lineHeight) {
     if (pixelSize <= 0 || pixelSize > 2000 || name.empty()) return 0;
+    if (lineHeight < 0 || lineHeight > 2000) return 0;
     // The same file at the same size is shared (relative paths depend on the folder).
     char* real = ::realpath(name.c_str(), nullptr);
     if (!real) return 0;
@@ -279,7 +281,7 @@ Font LoadFont(const std::string& name, int pixelSize) {
     std::free(real);
     for (size_t i = 1; i < gFonts.size(); ++i)
         if (gFonts[i].used && gFonts[i].face && gFonts[i].path == path &&
-            gFonts[i].size == pixelSize) {
+            gFonts[i].size == pixelSize && gFonts[i].line == lineHeight) {
             ++gFonts[i].refs;
             return HandleOf(i);
         }
@@ -289,16 +291,32 @@ Font LoadFont(const std::string& name, int pixelSize) {
     }
     FT_Face face = nullptr;
     if (FT_New_Face(gFt, path.c_str(), 0, &face) != 0) return 0;
-    if (!FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
+    const long span = static_cast<long>(face->ascender) - face->descender;
+    bool sized = FT_IS_SCALABLE(face);
+    if (sized && lineHeight > 0 && span > 0) {
+        // The em that makes the face's line the height asked for, in 26.6 points at 72 dpi.
+        const long em = static_cast<long>(std::lround(64.0 * lineHeight * face->units_per_EM /
+                                                      static_cast<double>(span)));
+        sized = em > 0 && FT_Set_Char_Size(face, 0, em, 72, 72) == 0;
+    } else if (sized) {
+        sized = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) == 0;
+    }
+    if (!sized) {
         FT_Done_Face(face);
         return 0;
     }
     FontRec rec;
     rec.path = path;
     rec.size = pixelSize;
+    rec.line = lineHeight;
     rec.face = face;
     rec.ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
     rec.lineH = static_cast<int>((face->size->metrics.height + 63) >> 6);
+    if (lineHeight > 0 && span > 0) {
+        rec.lineH = lineHeight;
+        rec.ascent = static_cast<int>(std::lround(static_cast<double>(lineHeight) *
+                                                  face->ascender / span));
+    }
     rec.kerning = FT_HAS_KERNING(face);
     const Font h = NewFontSlot(std::move(rec));
     if (!h) FT_Done_Face(face);
@@ -349,8 +367,34 @@ int TextWidth(const std::string& text) {
 
 int TextHeight(const std::string&) { return Current().lineH; }
 
+bool TextInk(const std::string& text, int& x0, int& y0, int& x1, int& y1) {
+    FontRec& f = Current();
+    bool any = false;
+    long pen = 0;
+    unsigned prev = 0;
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t cp = NextCodepoint(text, i);
+        if (cp < 32) continue;
+        const Glyph& g = GetGlyph(f, cp, true);
+        pen += Kerning(f, prev, g.index);
+        prev = g.index;
+        if (g.w > 0 && g.h > 0) {
+            const int gx = static_cast<int>(pen >> 6) + g.left, gy = f.ascent - g.top;
+            x0 = any ? std::min(x0, gx) : gx;
+            y0 = any ? std::min(y0, gy) : gy;
+            x1 = any ? std::max(x1, gx + g.w) : gx + g.w;
+            y1 = any ? std::max(y1, gy + g.h) : gy + g.h;
+            any = true;
+        }
+        pen += g.adv;
+    }
+    return any;
+}
+
 void DrawText(const std::string& text, float x, float y) {
-    if (gRecording) Record(DrawCall::TextCall, x, y, 0, 0, 0, 0, &text);
+    if (gRecording)
+        Record(DrawCall::TextCall, x, y, 0, 0, static_cast<int>(gCurrent), 0,
+               &text);
     if (!gOpen || text.empty()) return;
     FontRec& f = Current();
     x += gState.ox;

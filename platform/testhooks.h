@@ -36,7 +36,7 @@ Pixmap PresentedPicture();
 // ---- draw recorder -------------------------------------------------------------------
 // While on, every drawing call is recorded with the drawing state it found, whether or not
 // the display is open and the image exists. Positions are as passed (before the origin);
-// a line records (x1, y1) and (x2 - x1, y2 - y1) as w, h.
+// a line records (x1, y1) and (x2 - x1, y2 - y1) as w, h; text records its font as image.
 struct DrawCall {
     enum Kind { ImageCall, RectCall, LineCall, OvalCall, PlotCall, TextCall, ClsCall } kind;
     int image = 0, frame = 0;

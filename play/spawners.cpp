@@ -19,6 +19,37 @@ double ColumnScreenX(int x) { return x * 64 - static_cast<double>(scrx); }
 bool InSpawnWindow(double sx) { return sx < JScrw + 180 && sx > -180; }
 
 constexpr int PlatMargin = 180;
+
+struct PlatformRow {
+    float kind, move, x, y, xs, ys, lo, hi, col;
+};
+
+// One platform of a spawner's row; its travel is drawn here, one draw per platform.
+void PutPlatform(int row, const PlatformRow& p) {
+    float* o = &Obj[row * ObjFields];
+    o[okind] = p.kind;
+    o[ox] = p.x;
+    o[oy] = p.y;
+    o[oxs] = p.xs;
+    o[oys] = p.ys;
+    o[oang] = o[ospin] = o[oanim] = 0.0f;
+    o[omove] = p.move;
+    o[ostate] = StatePlatform;
+    o[oalpha] = 1.0f;
+    o[olo] = p.lo;
+    o[ohi] = p.hi;
+    o[otravel] = static_cast<float>(64 * RandInt(3, 5));
+    o[ohp] = 1.0f;
+    o[ocombo] = 0.0f;
+    o[ocol] = p.col;
+    o[ocolx] = o[ocoly] = 0.0f;
+}
+
+// The platforms of a row stand 64 px apart, growing away from the screen's nearer edge.
+int PlatformX(int x, double sx, int i) {
+    const int step = (i - 1) * 64;
+    return sx >= 0 ? x * 64 - 8 + step : x * 64 - 8 - step;
+}
 }  // namespace
 
 void PlatHSpawner(int x, int y) {
@@ -32,28 +63,11 @@ void PlatHSpawner(int x, int y) {
     for (int i = 1; i <= n; ++i) {
         const int row = TakeObj();
         if (row < 0) continue;
-        const int o = row * ObjFields;
-        const int step = (i - 1) * 64;
-        const int b = sx >= 0 ? x * 64 - 8 + step : x * 64 - 8 - step;
-        Obj[o + okind] = KindPlatH;
-        Obj[o + ox] = static_cast<float>(b + j);
-        Obj[o + oy] = static_cast<float>(y * 64 + cy - 4);
-        Obj[o + oxs] = -3.0f * zspd;
-        Obj[o + oys] = 0.0f;
-        Obj[o + oang] = 0.0f;
-        Obj[o + ospin] = 0.0f;
-        Obj[o + omove] = MovePlatH;
-        Obj[o + oanim] = 0.0f;
-        Obj[o + ostate] = StatePlatform;
-        Obj[o + oalpha] = 1.0f;
-        Obj[o + olo] = static_cast<float>(b - 256);
-        Obj[o + ohi] = static_cast<float>(b + 256);
-        Obj[o + otravel] = static_cast<float>(64 * RandInt(3, 5));
-        Obj[o + ohp] = 1.0f;
-        Obj[o + ocombo] = 0.0f;
-        Obj[o + ocol] = static_cast<float>(gridi[at]);
-        Obj[o + ocolx] = 0.0f;
-        Obj[o + ocoly] = 0.0f;
+        const int b = PlatformX(x, sx, i);
+        PutPlatform(row, {KindPlatH, MovePlatH, static_cast<float>(b + j),
+                          static_cast<float>(y * 64 + cy - 4), -3.0f * zspd, 0.0f,
+                          static_cast<float>(b - 256), static_cast<float>(b + 256),
+                          static_cast<float>(gridi[at])});
     }
     grid[at] = c + 20;
 }
@@ -67,31 +81,15 @@ void PlatVSpawner(int x, int y) {
     const int n = c - CellPlatV;
     const int h = 32 * RandInt(2, 8);  // one half range shared by the whole row
     const int top = y * 64 + cy;
+    // The travel stays on screen: 32 px from its top and bottom.
+    const int lo = top - h < 32 ? 32 : top - h;
+    const int hi = top + h > JScrh - 32 ? JScrh - 32 : top + h;
     for (int i = 1; i <= n; ++i) {
         const int row = TakeObj();
         if (row < 0) continue;
-        const int o = row * ObjFields;
-        const int step = (i - 1) * 64;
-        Obj[o + okind] = KindPlatV;
-        Obj[o + ox] = static_cast<float>(sx >= 0 ? x * 64 - 8 + step : x * 64 - 8 - step);
-        Obj[o + oy] = static_cast<float>(top);
-        Obj[o + oys] = -3.0f * zspd;
-        Obj[o + oxs] = 0.0f;
-        Obj[o + oang] = 0.0f;
-        Obj[o + ospin] = 0.0f;
-        Obj[o + omove] = MovePlatV;
-        Obj[o + oanim] = 0.0f;
-        Obj[o + ostate] = StatePlatform;
-        Obj[o + oalpha] = 1.0f;
-        // The travel stays on screen: 32 px from its top and bottom.
-        Obj[o + olo] = static_cast<float>(top - h < 32 ? 32 : top - h);
-        Obj[o + ohi] = static_cast<float>(top + h > JScrh - 32 ? JScrh - 32 : top + h);
-        Obj[o + otravel] = static_cast<float>(64 * RandInt(3, 5));
-        Obj[o + ohp] = 1.0f;
-        Obj[o + ocombo] = 0.0f;
-        Obj[o + ocol] = static_cast<float>(gridi[at]);
-        Obj[o + ocolx] = 0.0f;
-        Obj[o + ocoly] = 0.0f;
+        PutPlatform(row, {KindPlatV, MovePlatV, static_cast<float>(PlatformX(x, sx, i)),
+                          static_cast<float>(top), 0.0f, -3.0f * zspd, static_cast<float>(lo),
+                          static_cast<float>(hi), static_cast<float>(gridi[at])});
     }
     grid[at] = c + 20;
 }

@@ -142,6 +142,7 @@ TEST_F(Frame, EscapeOpensNoPauseOutsideAGame) {
 
 TEST_F(Frame, PointerIsDrawnWhenAskedOrWhileThePanelIsOpen) {
     CommonIconsF = 4242;  // a handle the recorder notes; nothing is drawn
+    optin = -428;         // the panel's band starts closed: only its icons use the sheet too
     pf::ScriptAt(pf::FrameNumber(), pf::ScriptEvent{pf::ScriptEvent::MouseMove, 0, 100, 200});
     struct Case {
         int showCursor, panel;
@@ -151,7 +152,7 @@ TEST_F(Frame, PointerIsDrawnWhenAskedOrWhileThePanelIsOpen) {
         OptionScreen = c.panel;
         std::vector<pf::DrawCall> pointer;
         for (const pf::DrawCall& d : Of(OneFrame(c.showCursor), pf::DrawCall::ImageCall))
-            if (d.image == 4242) pointer.push_back(d);
+            if (d.image == 4242 && d.frame == 63) pointer.push_back(d);
         ASSERT_EQ(pointer.size(), c.drawn ? 1u : 0u) << c.showCursor << c.panel;
         if (!c.drawn) continue;
         EXPECT_EQ(pointer[0].frame, 63);
@@ -204,9 +205,10 @@ TEST_F(Frame, F12ShowsTheDebugOverlay) {
     EXPECT_EQ(lines[5], (std::pair<float, std::string>{120, "Drawn Particles : 0/500"}));
     EXPECT_EQ(lines[6], (std::pair<float, std::string>{140, "Moving Objects : 0/999"}));
     EXPECT_EQ(lines[7], (std::pair<float, std::string>{170, "Hit F12 to remove this"}));
+    // At 1.5 the panel font's 16 px line would overrun the 20 px rows: drawn at 20/16.
     for (const pf::DrawCall& t : texts) {
         EXPECT_EQ(t.x, 2);
-        EXPECT_FLOAT_EQ(t.sx, 1.5f);
+        EXPECT_FLOAT_EQ(t.sx, 1.25f);
     }
     pf::ScriptKey(pf::FrameNumber(), 123);
     EXPECT_TRUE(Of(OneFrame(), pf::DrawCall::TextCall).empty());

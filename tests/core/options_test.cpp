@@ -438,3 +438,81 @@ TEST_F(OptionsApply, ApplyClosesThePanelAndSavesTheSettingsBeforeTheChange) {
 }
 
 }  // namespace
+
+namespace {
+struct Box {
+    std::string text;
+    float x0, y0, x1, y1;
+};
+
+// Where each recorded text's glyphs land on the virtual screen.
+std::vector<Box> InkBoxes(const std::vector<pf::DrawCall>& texts) {
+    std::vector<Box> out;
+    const pf::Font was = pf::GetFont();
+    for (const pf::DrawCall& c : texts) {
+        pf::SetFont(c.image);
+        int x0, y0, x1, y1;
+        if (!pf::TextInk(c.text, x0, y0, x1, y1)) continue;
+        out.push_back({c.text, c.x + x0 * c.sx, c.y + y0 * c.sy, c.x + x1 * c.sx, c.y + y1 * c.sy});
+    }
+    pf::SetFont(was);
+    return out;
+}
+
+// Every text inside the screen and apart from every other.
+void ExpectApart(const std::vector<Box>& boxes, const std::string& where) {
+    SCOPED_TRACE(where);
+    ASSERT_FALSE(boxes.empty());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Box& a = boxes[i];
+        EXPECT_TRUE(a.x0 >= 0 && a.y0 >= 0 && a.x1 <= JScrw && a.y1 <= JScrh)
+            << '"' << a.text << "\" leaves the screen: " << a.x0 << ',' << a.y0 << " .. " << a.x1
+            << ',' << a.y1;
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& b = boxes[j];
+            const bool overlap = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+            EXPECT_FALSE(overlap) << '"' << a.text << "\" runs into \"" << b.text << '"';
+        }
+    }
+}
+}  // namespace
+
+TEST_F(OptionsPanel, PanelAndOverlayTextsStayApartOnEveryScreen) {
+    struct Screen {
+        int w, h, vw, vh;
+    };
+    const Screen screens[] = {{800, 600, 1280, 960}, {1280, 960, 1280, 960}, {1440, 900, 1440, 900}};
+    Options[OptSlow] = 1;  // the longer frame-skip labels
+    Options[OptHeight] = 600;  // the quality note under the mode
+    for (const Screen& s : screens) {
+        const std::string size = std::to_string(s.w) + "x" + std::to_string(s.h);
+        MyScrw = s.w;
+        MyScrh = s.h;
+        JScrw = s.vw;
+        JScrh = s.vh;
+        pf::SetVirtualResolution(JScrw, JScrh);
+        pf::ChangeDir("../Common/");
+        LoadFonts();
+        pf::ChangeDir("../" + WeekFolder());
+        for (int inGame = 0; inGame <= 1; ++inGame) {
+            OptionScreen = 1;
+            optin = 20;
+            DebugMode = 0;
+            pf::RecordDraws(true);
+            pf::ClearRecordedDraws();
+            inGame ? GameFrame() : Frame();
+            ExpectApart(InkBoxes(Calls(pf::DrawCall::TextCall)),
+                        size + (inGame ? " panel in a game" : " panel"));
+            if (!inGame) Shot("options_" + size);
+        }
+        // The overlay alone: the panel closed.
+        OptionScreen = 0;
+        optin = -428;
+        DebugMode = 1;
+        pf::ClearRecordedDraws();
+        Frame();
+        ExpectApart(InkBoxes(Calls(pf::DrawCall::TextCall)), size + " overlay");
+        DebugMode = 0;
+        pf::RecordDraws(false);
+    }
+}
