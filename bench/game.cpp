@@ -53,7 +53,10 @@ int main(int argc, char** argv) {
     std::sort(sorted.begin(), sorted.end());
     std::printf("game frame over %zu frames of a Saturday level 4 (most live objects %d):\n",
                 ms.size(), mostLive);
-    std::printf("  median %.3f ms, worst %.3f ms (budget 16.7 ms; aim below 4.2 ms)\n",
-                sorted[sorted.size() / 2], sorted.back());
+    // The 99th percentile shows whether a bad worst frame is the level or the machine.
+    std::printf("  median %.3f ms, 99th percentile %.3f ms, worst %.3f ms at frame %td "
+                "(budget 16.7 ms; aim below 4.2 ms)\n",
+                sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back(),
+                std::max_element(ms.begin(), ms.end()) - ms.begin());
     return 0;
 }
