@@ -1,7 +1,7 @@
 // The cost of one game frame (update, draw submission and present; the pacing wait costs
 // nothing on the virtual clock) on a busy level: level 4 of a Saturday, reached the way a
-// game reaches it, the walk stand-in sweeping the camera 3 px a frame so the spawners fire
-// as they come into reach. Prints the median and the worst of 2,000 frames, first of the
+// game reaches it, the hero running right (Right held) so the camera sweeps on and the
+// spawners fire as they come into reach, and jumping now and then. Prints the median and the worst of 2,000 frames, first of the
 // level as it plays, then with 200 creatures and 24 pieces of ice kept live on screen (each
 // piece sweeps all 1000 rows for hits every frame).
 // Run from the build folder (it reads Files/), in a release build, on two cores:
@@ -11,11 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "core/app.h"
+#include "core/controls.h"
 #include "core/display.h"
 #include "level/world.h"
+#include "platform/testhooks.h"
 #include "play/camera.h"
 #include "play/driver.h"
 #include "play/game.h"
@@ -74,14 +77,26 @@ void Measure(const char* what, int frames, const std::function<void()>& eachFram
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(frames));
     int mostLive = 0;
+    const auto send = [](int control, bool down) {
+        pf::ScriptAt(pf::FrameNumber(), {down ? pf::ScriptEvent::KeyDownEv : pf::ScriptEvent::KeyUpEv,
+                                         KeyV[static_cast<size_t>(control)]});
+    };
+    send(CtlRight, true);
+    std::mt19937 gen(7);  // its own generator: the game's draws are untouched
+    bool jumping = false;
     for (int i = 0; i < frames && GameGoesOn(); ++i) {
-        WalkStandIn(3);
+        if (std::uniform_int_distribution<int>(0, 9)(gen) == 0) {
+            jumping = !jumping;
+            send(CtlButton2, jumping);
+        }
         if (eachFrame) eachFrame();
         const auto t0 = Clock::now();
         PlayFrame();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         mostLive = std::max(mostLive, LiveRows());
     }
+    send(CtlRight, false);
+    if (jumping) send(CtlButton2, false);
     CloseGame();
     InGame = 0;
     std::vector<double> sorted = ms;

@@ -69,6 +69,7 @@ void PlayStartValues() {
     FriendAimY = -100;
     pdx = 0;
     pdy = 0;
+    pplayer = 0;
     bossis = 0;
     BossX = 0;
     BossY = 0;

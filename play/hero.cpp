@@ -18,7 +18,7 @@
 #include "records/awards.h"
 
 void HeroStage() {
-    ShieldAndHatArcs();
+    PlayerTimers();
     HatExpiry();
     HeroSize();
     HeroAppear();

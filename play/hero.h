@@ -2,7 +2,7 @@
 #pragma once
 
 void HeroStage();
-void ShieldAndHatArcs();  // shield arc, hat-timer arc and icon
+void PlayerTimers();      // shield and hat countdowns, their arcs, the worn hat
 void HatExpiry();         // hat off when its time is out, hero scale, intro and level tune
 void HeroSize();          // growing and shrinking hats
 void HeroAppear();        // stretch and fade at a level's start and end

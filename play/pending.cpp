@@ -9,12 +9,5 @@
 #include "play/player_step.h"
 #include "play/probe.h"
 
-void ShieldAndHatArcs() {}
 void HeadsUp() {}
 void Endings() {}
-void PlatformCarry() {}
-void Landing() {}
-void HopPushRequest() {}
-void GroundJump() {}
-void AirJumpAndLimits() {}
-void MovePlayer() {}

@@ -1,8 +1,5 @@
 #include "play/player.h"
 
-#include "core/display.h"
-#include "play/camera.h"
-
 int pPower = 0;
 std::array<int, 10> TrailB{};
 std::array<int, 100> TrailX{};
@@ -34,15 +31,9 @@ float pfall = 0.0f;
 float pjs = 0.0f;
 int pjkey = 0;
 int pshield = 0;
+int pplayer = 0;
 int pLostLife = 0;
 float pushbads = 0.0f;
 int pmx = 0, pmy = 0;
 int screenfall = 0;
 int pdx = 0, pdy = 0;
-
-void WalkStandIn(float v) {
-    px += v;
-    if (px < aimx + 4) px = aimx + 4;
-    if (px > aimx + static_cast<float>(JScrw) - 4) px = aimx + static_cast<float>(JScrw) - 4;
-    if (px > 63932) px = 63932;
-}

@@ -43,6 +43,9 @@ extern float pfall;    // fall speed
 extern float pjs;      // x speed at the last take-off
 extern int pjkey;      // jump latch
 extern int pshield;    // invulnerability frames left
+// 1 while a hat's timer ran last frame, so its end is heard once; program start 0, never
+// reset (a hat running out at a day's end is heard in the next game).
+extern int pplayer;
 // The lives pop-up: 1 shows "-1", -1 shows "+1"; 0 none. Program start 0, never reset.
 extern int pLostLife;
 // Strength of the Varu hat's push wave: 20 at a landing under hat 19, then down 1 a frame
@@ -54,7 +57,6 @@ extern int pmx, pmy;
 // start 0, never reset by a game or level.
 extern int screenfall;
 
-
 // Where the hero was drawn this frame (screen pixels); read by the next frame's contact
 // tests. Written only by the hero's sprite step, never reset.
 extern int pdx, pdy;
@@ -62,6 +64,3 @@ extern int pdx, pdy;
 // The player's step of the frame: parade, controls, jump, fall, probes, throw, landing,
 // the move and its clamps.
 void PlayerStep();
-// Until the player's horizontal move lands: moves the hero v px and holds him where the
-// move's clamps will (aimx + 4 .. aimx + JScrw - 4, at most 63932).
-void WalkStandIn(float v);

@@ -46,9 +46,16 @@ void WallCrush();         // a life lost when a wall crushed him at the screen's
 // play/throw.cpp
 void ThrowStep();
 // play/player_land.cpp, play/player_move.cpp
-void PlatformCarry();
-void Landing();
-void HopPushRequest();
-void GroundJump();
-void AirJumpAndLimits();
-void MovePlayer();
+void PlatformCarry();     // a platform underfoot gives its line and carries the player
+void Landing();           // standing counter, the two landing lines, stomp and paint
+void HopPushRequest();    // hop hat, push-wave decay, the ground jump's poll
+void GroundJump();        // the ground jump, with the high-jump sound under hat 12
+void AirJumpAndLimits();  // air jump, jump latch, speed limit, boomerang, ending freeze
+void MovePlayer();        // the sideways move, the screen and world bounds, walk phase
+void EdgeCrush();         // squeezed into a solid cell by the screen's left edge
+// Whether a jump control is held now (button 2 first, up only when it is not).
+int JumpKeys();
+// The take-off shared by every jump the controls start; and what all of them need but
+// a floor: the intro over, no level end, no rise under way.
+void TakeOff(int sound);
+bool MayJump();

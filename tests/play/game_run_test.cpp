@@ -12,6 +12,7 @@
 #include "play/tiles.h"
 #include "records/awards.h"
 #include "tests/play/play_fixture.h"
+#include "tests/play/player_section_fixture.h"
 
 namespace {
 using namespace qvtest;
@@ -30,34 +31,30 @@ protected:
     }
 };
 
-TEST_F(GameRun, TheCameraFollowsAWalkingPlayer) {
+TEST_F(GameRun, TheCameraFollowsAPlayerHoldingRight) {
     StartOn(2026, 12, 14);
-    // The hero is walked by hand: no wall may stop him.
-    for (int& c : grid)
-        if (isSolid(c, 1) != 0) c = CellEmpty;
+    Keys({VkRight});
     for (int k = 1; k <= 600; ++k) {
-        Frames(1, 3);  // px = 96 + 3k in frame k
-        ASSERT_EQ(px, 96.0f + 3.0f * k);
-        if (k == 96) {
-            EXPECT_EQ(aimx, 0.0f);
+        Frames(1);
+        // The intro holds him; after it he stays between the screen's edges.
+        if (k <= 120) {
+            ASSERT_EQ(px, 96.0f) << k;
         }
-        if (k == 97) {
-            EXPECT_EQ(aimx, 0.16666667f);
-        }
+        ASSERT_GE(px, aimx + 4) << k;
+        ASSERT_LE(px, aimx + static_cast<float>(JScrw) - 4) << k;
     }
-    EXPECT_EQ(aimx, 1488.999755859375f);
-    EXPECT_EQ(scrx, 1455.9996337890625f);
+    EXPECT_GT(px, 1000.0f);
+    EXPECT_GT(aimx, 0.0f);
+    EXPECT_LE(scrx, aimx);
 }
 
 TEST_F(GameRun, RandomDrawsOfAFrame) {
-    // 14 December 2026, level 1: no drips. Before the tune starts nothing draws.
+    // 14 December 2026, level 1: no drips. Once the hero has dropped onto the floor (its
+    // landing sound draws), nothing draws before the tune starts.
     StartOn(2026, 12, 14);
     ASSERT_NE(tweedoo, 1);
-    // The hero falls while nothing lands him: keep his falls from drawing (no water to
-    // drown in, the fall awards already held).
-    for (int col = 0; col < GridCols; ++col) grid[GridAt(col, 14)] = CellEmpty;
-    for (int award : {248, 249, 250}) GiveAchieve(award);
-    for (uint64_t d : DrawsPerFrame(100)) ASSERT_EQ(d, 0u);
+    Frames(5);
+    for (uint64_t d : DrawsPerFrame(95)) ASSERT_EQ(d, 0u);
     // The squiggly hat's stars: three draws for each of the 50.
     WearHat(24);
     for (uint64_t d : DrawsPerFrame(20)) ASSERT_EQ(d, 150u);
@@ -69,6 +66,7 @@ TEST_F(GameRun, SnowDrawsOncePerFlakeAndOncePerFlakeThatLeavesTheScreen) {
     for (int& c : grid)
         if ((c > CellBad && c < CellPickup) || c >= CellBoss) c = CellEmpty;
     Obj.fill(0);
+    Frames(5);  // the hero's landing sound
     for (int i = 0; i < 100; ++i) {
         std::array<float, 50> y{};
         for (int k = 0; k < 50; ++k) y[static_cast<size_t>(k)] = bgstar[static_cast<size_t>(10 * k + 2)];
@@ -93,7 +91,8 @@ TEST_F(GameRun, TheSameStartEndsInTheSameState) {
         StartOn(2026, 12, 19);
         ReachLevel(4);
         WearHat(24);
-        Frames(250, 5);
+        Keys({VkRight});
+        Frames(250);
         return End{px, scrx, aimx, intro, tweewop, wavewimbletoe, PoolHash(), GridHash(), RandState()};
     };
     const End a = run();

@@ -48,12 +48,12 @@ TEST_F(MoversRun, TheTrailStartsEmptyAndFollowsTheHero) {
         ASSERT_EQ(TrailY[n], -100);
         ASSERT_EQ(TrailD[n], 1);
     }
-    Frames(1, 2.5f);
+    Frames(1);
     const int first = TrailX[0];
     EXPECT_EQ(first, TruncInt(px));
     EXPECT_EQ(TrailY[0], TruncInt(py));
     EXPECT_EQ(TrailX[1], -100);
-    Frames(1, 2.5f);
+    Frames(1);
     EXPECT_EQ(TrailX[0], TruncInt(px));
     EXPECT_EQ(TrailX[1], first);
     EXPECT_EQ(TrailX[2], -100);

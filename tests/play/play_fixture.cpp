@@ -14,6 +14,7 @@
 #include "play/driver.h"
 #include "play/game.h"
 #include "play/player.h"
+#include "play/player_step.h"
 #include "records/awards.h"
 #include "records/popups.h"
 #include "records/scores.h"
@@ -62,18 +63,16 @@ void PlayFixture::StartOn(int year, int month, int day) {
     QVRM_Stop();
     pf::UseVirtualClock(true, 1000);
     PlayStartValues();
+    pframe = PlayerFrame{};  // as program start leaves it, whatever a test before left
     StartDay(year, month, day);
 }
 
-void PlayFixture::Frames(int n, float walk) {
-    for (int i = 0; i < n; ++i) {
-        WalkStandIn(walk);
-        PlayFrame();
-    }
+void PlayFixture::Frames(int n) {
+    for (int i = 0; i < n; ++i) PlayFrame();
 }
 
-std::vector<pf::DrawCall> PlayFixture::RecordFrame(float walk) {
-    return Record([&] { Frames(1, walk); });
+std::vector<pf::DrawCall> PlayFixture::RecordFrame() {
+    return Record([&] { Frames(1); });
 }
 
 std::vector<pf::DrawCall> PlayFixture::Record(const std::function<void()>& fn) {

@@ -21,11 +21,10 @@ protected:
     // Starts a game of the day (the calendar's choice) as the title's start will: play
     // values as program start leaves them, InGame 1, the game's set-up. Level 1 is built.
     void StartOn(int year, int month, int day);
-    // Runs n frames; before each the walk stand-in moves the hero `walk` px (and holds him
-    // in the player's bounds, as autoplay does).
-    void Frames(int n, float walk = 0.0f);
-    // Draw calls of one frame (walk as for Frames).
-    std::vector<pf::DrawCall> RecordFrame(float walk = 0.0f);
+    // Runs n frames.
+    void Frames(int n);
+    // Draw calls of one frame.
+    std::vector<pf::DrawCall> RecordFrame();
     // Draw calls made by fn.
     static std::vector<pf::DrawCall> Record(const std::function<void()>& fn);
     // Image calls of sheet slot s.

@@ -761,7 +761,7 @@ TEST_F(Touch, AWalkerOnTheStandingHeroCostsOneLife) {
     F(kRow, omove) = MoveWalk;
     Frames(1);
     EXPECT_EQ(lives, 4);
-    EXPECT_EQ(pshield, 300);
+    EXPECT_EQ(pshield, 299);  // set in the frame, then counted down once
     EXPECT_EQ(pLostLife, 2);  // set to 1, then the pop-up drew its first frame
     EXPECT_EQ(flawless, 0);
     Frames(20);

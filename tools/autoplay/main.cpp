@@ -6,9 +6,18 @@
 // row when a check fails. Several dates are played one after the other in one run of the
 // program, as a player would.
 //
-//   autoplay --date 2026-12-14 [--date ...] [--level N] [--frames N] [--hat N] [--walk V]
+//   autoplay --date 2026-12-14 [--date ...] [--level N] [--frames N] [--hat N]
 //            [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]
-//            [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N]
+//            [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--layout FILE]
+//            [--trace-player A B] [--strip FILE A B K]
+//
+// --layout replaces rows 0..19 of the built level by a text layout in the characters of
+// levelview --grid (line r is row r; a line shorter than the grid repeats its last
+// character; missing lines are empty; written cells get ink 14; a leading row number is
+// skipped and the legend ends the layout) and frees every object row.
+// --trace-player prints the player's state after each of the frames A..B, with the sound
+// effects the frame played. --strip saves one PNG of the frames A..B, every K-th, each
+// cropped 256 x 256 around the hero, side by side.
 //
 // --near-boss N starts the hero N columns left of the boss cell (evilat) once the level is
 // built, with the camera (scrx and aimx) where it would hold behind him there.
@@ -20,6 +29,7 @@
 // A script line is "<frame> <control> <down|up>", control one of left right up down b1 b2
 // b3 b4 or a key number; "#" starts a comment.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +45,7 @@
 #include "core/random.h"
 #include "core/sound.h"
 #include "level/getlevel.h"
+#include "level/celltext.h"
 #include "level/leveldate.h"
 #include "level/spawn.h"
 #include "level/world.h"
@@ -63,13 +74,14 @@ struct Put {
 struct Args {
     std::vector<Date> dates;
     int level = 1, frames = 600, hat = 0;
-    float walk = 0;
     bool random = false;
     unsigned seed = 0;
-    std::string script, shots, data;
+    std::string script, shots, data, layout, strip;
     int every = 0;
     std::vector<Put> staged;
     int nearBoss = -1;  // -1: the level's own start
+    int traceFrom = 0, traceTo = -1;
+    int stripFrom = 0, stripTo = -1, stripEvery = 1;
 };
 
 struct Press {
@@ -79,9 +91,10 @@ struct Press {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: autoplay --date YYYY-MM-DD [--date ...] [--level N] [--frames N] [--hat N] [--walk V]\n"
+                 "usage: autoplay --date YYYY-MM-DD [--date ...] [--level N] [--frames N] [--hat N]\n"
                  "                [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]\n"
-                 "                [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N]\n");
+                 "                [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--layout FILE]\n"
+                 "                [--trace-player A B] [--strip FILE A B K]\n");
     return 2;
 }
 
@@ -102,8 +115,19 @@ bool ParseArgs(int argc, char** argv, Args& a) {
             a.frames = std::atoi(v.c_str());
         } else if (k == "--hat") {
             a.hat = std::atoi(v.c_str());
-        } else if (k == "--walk") {
-            a.walk = std::strtof(v.c_str(), nullptr);
+        } else if (k == "--layout") {
+            a.layout = v;
+        } else if (k == "--trace-player") {
+            if (i + 1 >= argc) return false;
+            a.traceFrom = std::atoi(v.c_str());
+            a.traceTo = std::atoi(argv[++i]);
+        } else if (k == "--strip") {
+            if (i + 3 >= argc) return false;
+            a.strip = v;
+            a.stripFrom = std::atoi(argv[++i]);
+            a.stripTo = std::atoi(argv[++i]);
+            a.stripEvery = std::atoi(argv[++i]);
+            if (a.stripEvery < 1 || a.stripTo < a.stripFrom) return false;
         } else if (k == "--random") {
             a.random = true;
             a.seed = static_cast<unsigned>(std::strtoul(v.c_str(), nullptr, 10));
@@ -234,6 +258,94 @@ void NearBoss(int n) {
     aimx = scrx;
 }
 
+bool ReadLayout(const std::string& path, std::vector<std::string>& rows) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "autoplay: cannot read %s\n", path.c_str());
+        return false;
+    }
+    std::string line;
+    int n = 0;
+    while (rows.size() < 20 && std::getline(in, line)) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("exit column", 0) == 0) break;
+        // levelview --grid starts each row with its number and a blank.
+        const size_t digit = line.find_first_not_of(' ');
+        if (digit != std::string::npos && std::isdigit(static_cast<unsigned char>(line[digit]))) {
+            const size_t blank = line.find_first_not_of("0123456789", digit);
+            if (blank != std::string::npos && line[blank] == ' ') line.erase(0, blank + 1);
+        }
+        for (char c : line) {
+            if (CellOfChar(c) < 0) {
+                std::fprintf(stderr, "autoplay: %s:%d: no cell is written '%c'\n", path.c_str(), n, c);
+                return false;
+            }
+        }
+        rows.push_back(line);
+    }
+    return true;
+}
+
+void ApplyLayout(const std::vector<std::string>& rows) {
+    for (int r = 0; r < 20; ++r) {
+        const std::string line = static_cast<size_t>(r) < rows.size() ? rows[static_cast<size_t>(r)] : "";
+        for (int c = 0; c < GridCols; ++c) {
+            const char ch = line.empty() ? '.' : static_cast<size_t>(c) < line.size() ? line[static_cast<size_t>(c)] : line.back();
+            const size_t at = static_cast<size_t>(GridAt(c, r));
+            grid[at] = CellOfChar(ch);
+            gridi[at] = 14;
+        }
+    }
+    for (int r = 0; r < ObjRows; ++r) Obj[static_cast<size_t>(r * ObjFields + okind)] = 0;
+}
+
+// The sound effects cued since the last trace line, by effect number.
+std::vector<int> played;
+void (*platformCue)(pf::Sound, pf::Channel) = nullptr;
+void RecordingCue(pf::Sound s, pf::Channel c) {
+    for (int n = 1; n <= 200; ++n) {
+        if (s != 0 && sfx[static_cast<size_t>(n)] == s) {
+            played.push_back(n);
+            break;
+        }
+    }
+    platformCue(s, c);
+}
+
+void TraceLine(int frame) {
+    std::string effects;
+    for (int n : played) effects += (effects.empty() ? "" : ",") + std::to_string(n);
+    played.clear();
+    std::printf("player frame %d px %.9g py %.9g pxs %.9g pmax %.9g pd %d panim %.9g pjump %.9g pfloor %d pfall %.9g held %d throwkey %d sfx %s\n",
+                frame, static_cast<double>(px), static_cast<double>(py), static_cast<double>(pxs),
+                static_cast<double>(pmax), pd, static_cast<double>(panim), static_cast<double>(pjump), pfloor,
+                static_cast<double>(pfall), BHeld, throwkey, effects.empty() ? "-" : effects.c_str());
+}
+
+// 256 x 256 around the hero as last drawn, kept inside the screen.
+pf::Pixmap HeroCrop() {
+    constexpr int Side = 256;
+    const int x = std::clamp(pdx - Side / 2, 0, std::max(0, JScrw - Side));
+    const int y = std::clamp(pdy - Side / 2, 0, std::max(0, JScrh - Side));
+    return pf::GrabPixmap(x, y, Side, Side);
+}
+
+bool SaveStrip(const std::vector<pf::Pixmap>& crops, const std::string& path) {
+    if (crops.empty()) return false;
+    pf::Pixmap out;
+    out.h = crops.front().h;
+    for (const pf::Pixmap& c : crops) out.w += c.w;
+    out.px.assign(static_cast<size_t>(out.w) * out.h, 0xFF000000u);
+    int left = 0;
+    for (const pf::Pixmap& c : crops) {
+        for (int y = 0; y < c.h && y < out.h; ++y)
+            for (int x = 0; x < c.w; ++x) out.px[static_cast<size_t>(y) * out.w + left + x] = c.at(x, y);
+        left += c.w;
+    }
+    return pf::SavePNG(out, path);
+}
+
 void Line(const char* tag, int frame) {
     std::printf("%s frame %d level %d px %.3f py %.3f scrx %.3f lives %d score %d tokens %d live %d moving %d fez %d pool %08x\n",
                 tag, frame, Level, static_cast<double>(px), static_cast<double>(py),
@@ -242,12 +354,14 @@ void Line(const char* tag, int frame) {
 }
 
 // One game of the day: the frames asked for, or fewer when the game ends first.
-int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script, RandomPlayer& player,
-            size_t game) {
+int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
+            const std::vector<std::string>& layout, RandomPlayer& player, size_t game) {
     StartDay(d.year, d.month, d.day);
     ReachLevel(a.level);
+    if (!a.layout.empty()) ApplyLayout(layout);
     if (a.hat > 0) WearHat(a.hat);
     if (a.nearBoss >= 0) NearBoss(a.nearBoss);
+    std::vector<pf::Pixmap> crops;
     size_t next = 0;
     int status = 0;
     int ran = 0;
@@ -260,8 +374,7 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script, Rand
         for (const Put& p : a.staged)
             if (p.frame == frame) Stage(p);
         if (a.random) player.Step();
-        // Until the player's step lands, the stand-in moves the hero and keeps his bounds.
-        WalkStandIn(a.walk);
+        played.clear();
         std::string broken = PlayerOutOfBounds();
         if (broken.empty()) {
             PlayFrame();
@@ -278,6 +391,10 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script, Rand
             pf::SavePNG(pf::GrabPixmap(0, 0, JScrw, JScrh), a.shots + name);
         }
         ran = frame;
+        if (frame >= a.traceFrom && frame <= a.traceTo) TraceLine(frame);
+        if (!a.strip.empty() && frame >= a.stripFrom && frame <= a.stripTo &&
+            (frame - a.stripFrom) % a.stripEvery == 0)
+            crops.push_back(HeroCrop());
         // Every life lost or gained, in the frame it happens.
         if (lives < livesBefore) Line("lost", frame);
         if (lives > livesBefore) Line("gained", frame);
@@ -286,6 +403,12 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script, Rand
     }
     CloseGame();
     InGame = 0;
+    if (!a.strip.empty()) {
+        // One strip per game; later games number theirs.
+        std::string path = a.strip;
+        if (game > 0) path += "." + std::to_string(game + 1) + ".png";
+        if (!SaveStrip(crops, path)) std::fprintf(stderr, "autoplay: no strip saved to %s\n", path.c_str());
+    }
     Line("final", ran);
     std::printf("digest aimx %.6f intro %d outro %d hat %d tweewop %d wave %d grid %08x random %d\n",
                 static_cast<double>(aimx), intro, outro, pPower, tweewop, wavewimbletoe, GridHash(),
@@ -298,28 +421,36 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script, Rand
 int main(int argc, char** argv) {
     Args a;
     if (!ParseArgs(argc, argv, a)) return Usage();
-    std::vector<Press> script;
-    if (!a.script.empty() && !ReadScript(a.script, script)) {
-        if (script.empty()) std::fprintf(stderr, "autoplay: cannot read %s\n", a.script.c_str());
-        return 2;
-    }
+    std::vector<std::string> layout;
+    if (!a.layout.empty() && !ReadLayout(a.layout, layout)) return 2;
     if (a.data.empty()) a.data = (std::filesystem::path(pf::ProgramDir()) / "Files").string();
     if (!a.shots.empty()) a.shots = std::filesystem::absolute(a.shots).string();
+    if (!a.script.empty()) a.script = std::filesystem::absolute(a.script).string();
+    if (!a.strip.empty()) a.strip = std::filesystem::absolute(a.strip).string();
     const Date& first = a.dates.front();
     const std::string folder = HeadlessStartUp(a.data, first.year, first.month, first.day);
     if (folder.empty()) {
         std::fprintf(stderr, "autoplay: the start-up failed (data in %s?)\n", a.data.c_str());
         return 1;
     }
+    // Control names stand for the keys start-up bound them to.
+    std::vector<Press> script;
+    if (!a.script.empty() && !ReadScript(a.script, script)) {
+        if (script.empty()) std::fprintf(stderr, "autoplay: cannot read %s\n", a.script.c_str());
+        HeadlessCleanUp(folder);
+        return 2;
+    }
     if (!a.shots.empty()) std::filesystem::create_directories(a.shots);
     // The title's start: its music stops, the game begins.
     if (MusicChannel != 0) SoundAudio.StopChannel(MusicChannel);
+    platformCue = SoundAudio.CueSound;
+    SoundAudio.CueSound = RecordingCue;
     RandomPlayer player(a.seed);
     int status = 0;
     for (size_t g = 0; g < a.dates.size() && status == 0; ++g) {
         const Date& d = a.dates[g];
         std::printf("game %04d-%02d-%02d level %d\n", d.year, d.month, d.day, a.level);
-        status = PlayDay(a, d, script, player, g);
+        status = PlayDay(a, d, script, layout, player, g);
     }
     HeadlessCleanUp(folder);
     return status;

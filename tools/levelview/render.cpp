@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ink.h"
+#include "level/celltext.h"
 #include "level/getlevel.h"
 #include "level/roster.h"
 #include "level/world.h"
@@ -220,38 +221,6 @@ const char* VariantName(int code) {
 int LastColumn() { return std::min(GridCols - 1, LevelLong + 40); }
 
 }  // namespace
-
-char CellChar(int code) {
-    switch (code) {
-        case CellEmpty: return '.';
-        case CellFloor: return '=';
-        case CellCrumble: return '~';
-        case CellLadder: return 'H';
-        case CellWall: return '#';
-        case CellSlab: return 'X';
-        case CellSpring: return 'S';
-        case CellWater: return 'w';
-        case CellToken: return 'o';
-        case CellTempFloor: return '-';
-        case CellPickup + HeldFlower: return 'f';
-        case CellPickup + HeldIce: return 'i';
-        case CellPickup + HeldSphere: return '@';
-        default: break;
-    }
-    if (In(code, 21, 24)) return '^';
-    if (In(code, 31, 34)) return 'M';
-    if (In(code, 41, 44)) return 'W';
-    if (In(code, CellCredit + 1, CellCredit + 6)) return "CREDIT"[code - CellCredit - 1];
-    if (In(code, CellBad + 1, CellBad + 99)) return 'e';
-    if (IsBoss(code)) return 'B';
-    if (In(code, CellBig2 + 1, CellBig2 + 99)) return '2';
-    if (In(code, CellBig3 + 1, CellBig3 + 99)) return '3';
-    if (In(code, CellBig4 + 1, CellBig4 + 99)) return '4';
-    if (In(code, CellTough + 1, CellTough + 99)) return 't';
-    if (In(code, CellPlatH + 1, CellPlatH + 9)) return 'p';
-    if (In(code, CellPlatV + 1, CellPlatV + 9)) return 'v';
-    return '?';
-}
 
 std::string GridText() {
     const int last = std::min(GridCols - 1, LevelLong + 30);

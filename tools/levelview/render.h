@@ -2,8 +2,6 @@
 #pragma once
 #include <string>
 
-// One character per cell code (legend in GridText).
-char CellChar(int code);
 // Rows 0..19 of columns 0..LevelLong + 30, one line a row, then the legend.
 std::string GridText();
 // Counts of what the later phases placed, the boss and every enemy spawner.
