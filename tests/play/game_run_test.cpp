@@ -33,6 +33,9 @@ protected:
 
 TEST_F(GameRun, TheCameraFollowsAPlayerHoldingRight) {
     StartOn(2026, 12, 14);
+    // No wall may stop him: he does not jump here.
+    for (int& c : grid)
+        if (isSolid(c, 1) != 0) c = CellEmpty;
     Keys({VkRight});
     for (int k = 1; k <= 600; ++k) {
         Frames(1);
