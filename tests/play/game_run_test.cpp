@@ -106,3 +106,20 @@ TEST_F(GameRun, TheSameStartEndsInTheSameState) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(GameRun, AGameWithNoLivesLeftRunsOutAndEnds) {
+    StartOn(2026, 12, 14);
+    Frames(5);
+    ASSERT_TRUE(GameGoesOn());
+    lives = 0;
+    int frames = 0;
+    while (GameGoesOn() && frames < 400) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(ending, 1);
+    EXPECT_EQ(endhow, 2);
+    EXPECT_EQ(frames, 161);  // the counter is k + 1 after frame k; the loop ends above 160
+}
+}  // namespace
