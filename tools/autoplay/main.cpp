@@ -8,7 +8,7 @@
 //
 //   autoplay --date 2026-12-14 [--date ...] [--level N] [--frames N] [--hat N]
 //            [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]
-//            [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--layout FILE]
+//            [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--to-exit F] [--layout FILE]
 //            [--trace-player A B] [--strip FILE A B K]
 //
 // --layout replaces rows 0..19 of the built level by a text layout in the characters of
@@ -19,6 +19,9 @@
 // effects the frame played. --strip saves one PNG of the frames A..B, every K-th, each
 // cropped 256 x 256 around the hero, side by side.
 //
+// --to-exit F, F frames after each level build (between two frames), puts the hero a few
+// pixels short of the level's exit line, one cell above the column's first floor, with the
+// camera there; the script's right control walks him over.
 // --near-boss N starts the hero N columns left of the boss cell (evilat) once the level is
 // built, with the camera (scrx and aimx) where it would hold behind him there.
 // --put stages an object on frame F (before that frame runs): a creature kind K (1..99)
@@ -80,6 +83,7 @@ struct Args {
     int every = 0;
     std::vector<Put> staged;
     int nearBoss = -1;  // -1: the level's own start
+    int toExit = -1;    // frames after each level build; -1: never
     int traceFrom = 0, traceTo = -1;
     int stripFrom = 0, stripTo = -1, stripEvery = 1;
 };
@@ -93,7 +97,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: autoplay --date YYYY-MM-DD [--date ...] [--level N] [--frames N] [--hat N]\n"
                  "                [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]\n"
-                 "                [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--layout FILE]\n"
+                 "                [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--to-exit F] [--layout FILE]\n"
                  "                [--trace-player A B] [--strip FILE A B K]\n");
     return 2;
 }
@@ -145,6 +149,11 @@ bool ParseArgs(int argc, char** argv, Args& a) {
                                       &p.dy, &p.state, &p.xs, &p.ys, &p.move);
             if (n < 4 || p.frame < 1 || p.kind < 1) return false;
             a.staged.push_back(p);
+        } else if (k == "--to-exit") {
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str(), &end, 10);
+            if (end == v.c_str() || *end != 0 || n < 1 || n > 100000) return false;
+            a.toExit = static_cast<int>(n);
         } else if (k == "--near-boss") {
             char* end = nullptr;
             const long n = std::strtol(v.c_str(), &end, 10);
@@ -258,6 +267,21 @@ void NearBoss(int n) {
     aimx = scrx;
 }
 
+// The hero just short of the exit line, the camera settled on him.
+void ToExit() {
+    px = static_cast<float>((LevelLong + 20) * 64 - 4);
+    const int col = static_cast<int>(px + 32) / 64;
+    for (int r = 1; r < 20; ++r)
+        if (col < GridCols && isFloor(grid[static_cast<size_t>(GridAt(col, r))], 0) != FloorNone) {
+            py = static_cast<float>(cy + 64 * (r - 1));
+            break;
+        }
+    pfall = 0;
+    scrx = static_cast<float>(TruncInt(static_cast<double>(px) - JScrw * 0.5));
+    ScrollBounds();
+    aimx = scrx;
+}
+
 bool ReadLayout(const std::string& path, std::vector<std::string>& rows) {
     std::ifstream in(path);
     if (!in) {
@@ -366,7 +390,9 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
     int status = 0;
     int ran = 0;
     int livesBefore = lives;
+    int builtAt = 0, levelWas = Level;  // the frame after which the level was built
     for (int frame = 1; frame <= a.frames && GameGoesOn(); ++frame) {
+        if (a.toExit > 0 && frame == builtAt + a.toExit + 1) ToExit();
         while (next < script.size() && script[next].frame <= frame) {
             Send(script[next].vk, script[next].down);
             ++next;
@@ -399,6 +425,11 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
         if (lives < livesBefore) Line("lost", frame);
         if (lives > livesBefore) Line("gained", frame);
         livesBefore = lives;
+        if (Level != levelWas) {
+            levelWas = Level;
+            builtAt = frame;
+            std::printf("level frame %d level %d intro %d outro %d\n", frame, Level, intro, outro);
+        }
         if (frame % 60 == 0) Line("second", frame);
     }
     CloseGame();
