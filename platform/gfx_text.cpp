@@ -249,6 +249,24 @@ long Kerning(const FontRec& f, unsigned prev, unsigned cur) {
     return d.x;
 }
 
+// Walks the text's glyphs, calling fn(glyph, pen) with the pen (26.6) at the glyph's origin
+// after kerning; returns the pen after the last advance.
+template <class Fn>
+long EachGlyph(FontRec& f, const std::string& text, bool place, Fn&& fn) {
+    long pen = 0;
+    unsigned prev = 0;
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t cp = NextCodepoint(text, i);
+        if (cp < 32) continue;
+        const Glyph& g = GetGlyph(f, cp, place);
+        pen += Kerning(f, prev, g.index);
+        prev = g.index;
+        fn(g, pen);
+        pen += g.adv;
+    }
+    return pen;
+}
+
 Font NewFontSlot(FontRec&& rec) {
     size_t idx;
     if (!gFreeFonts.empty()) {
@@ -352,16 +370,7 @@ void SetFont(Font f) { gCurrent = f; }
 Font GetFont() { return gCurrent; }
 
 int TextWidth(const std::string& text) {
-    FontRec& f = Current();
-    long pen = 0;
-    unsigned prev = 0;
-    for (size_t i = 0; i < text.size();) {
-        const uint32_t cp = NextCodepoint(text, i);
-        if (cp < 32) continue;
-        const Glyph& g = GetGlyph(f, cp, false);
-        pen += Kerning(f, prev, g.index) + g.adv;
-        prev = g.index;
-    }
+    const long pen = EachGlyph(Current(), text, false, [](const Glyph&, long) {});
     return static_cast<int>((pen + 32) >> 6);
 }
 
@@ -370,24 +379,15 @@ int TextHeight(const std::string&) { return Current().lineH; }
 bool TextInk(const std::string& text, int& x0, int& y0, int& x1, int& y1) {
     FontRec& f = Current();
     bool any = false;
-    long pen = 0;
-    unsigned prev = 0;
-    for (size_t i = 0; i < text.size();) {
-        const uint32_t cp = NextCodepoint(text, i);
-        if (cp < 32) continue;
-        const Glyph& g = GetGlyph(f, cp, true);
-        pen += Kerning(f, prev, g.index);
-        prev = g.index;
-        if (g.w > 0 && g.h > 0) {
-            const int gx = static_cast<int>(pen >> 6) + g.left, gy = f.ascent - g.top;
-            x0 = any ? std::min(x0, gx) : gx;
-            y0 = any ? std::min(y0, gy) : gy;
-            x1 = any ? std::max(x1, gx + g.w) : gx + g.w;
-            y1 = any ? std::max(y1, gy + g.h) : gy + g.h;
-            any = true;
-        }
-        pen += g.adv;
-    }
+    EachGlyph(f, text, true, [&](const Glyph& g, long pen) {
+        if (g.w <= 0 || g.h <= 0) return;
+        const int gx = static_cast<int>(pen >> 6) + g.left, gy = f.ascent - g.top;
+        x0 = any ? std::min(x0, gx) : gx;
+        y0 = any ? std::min(y0, gy) : gy;
+        x1 = any ? std::max(x1, gx + g.w) : gx + g.w;
+        y1 = any ? std::max(y1, gy + g.h) : gy + g.h;
+        any = true;
+    });
     return any;
 }
 
@@ -415,14 +415,7 @@ void DrawText(const std::string& text, float x, float y) {
     line.m10 = s * gState.sx;
     line.m11 = c * gState.sy;
     const Paint paint = StatePaint(true);
-    long pen = 0;
-    unsigned prev = 0;
-    for (size_t i = 0; i < text.size();) {
-        const uint32_t cp = NextCodepoint(text, i);
-        if (cp < 32) continue;
-        const Glyph& g = GetGlyph(f, cp, true);
-        pen += Kerning(f, prev, g.index);
-        prev = g.index;
+    EachGlyph(f, text, true, [&](const Glyph& g, long pen) {
         if (g.page >= 0 && g.w > 0) {
             const double gx = static_cast<double>(pen >> 6) + g.left;
             const double gy = static_cast<double>(f.ascent - g.top);
@@ -438,8 +431,7 @@ void DrawText(const std::string& text, float x, float y) {
             a.ty += gx * line.m10 + gy * line.m11;
             QueueTexture(t, a, paint);
         }
-        pen += g.adv;
-    }
+    });
 }
 
 }  // namespace pf

@@ -34,15 +34,7 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         DefineAwards();
-        Obj.fill(0.0f);
-        grid.fill(0);
-        gridi.fill(0);
-        cy = 64;
-        scrx = 0;
-        aimx = 0;
-        JScrw = 1280;
-        JScrh = 960;
-        world = 3;
+        qvtest::ClearPlayfield();
         zspd = 0.75f;
         pPower = 0;
         px = 400;

@@ -45,16 +45,8 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         DefineAwards();
-        Obj.fill(0.0f);
-        grid.fill(0);
-        gridi.fill(0);
-        cy = 64;
-        scrx = 0;
-        aimx = 0;
-        JScrw = 1280;
-        JScrh = 960;
+        qvtest::ClearPlayfield();
         BHeld = HeldNone;
-        world = 3;
         wavewimbletoe = 0;
         scorer = 100, scoreg = 255, scoreb = 255;
         CPal.fill(0);

@@ -3,7 +3,10 @@
 #pragma once
 #include <vector>
 
+#include "core/display.h"
 #include "level/world.h"
+#include "play/camera.h"
+#include "play/game.h"
 #include "tests/core/game_fixture.h"
 
 namespace qvtest {
@@ -20,6 +23,19 @@ inline void Row(int row, float kind, float x, float y, float state = 0, float mo
     F(row, omove) = move;
     F(row, oalpha) = 1;
     F(row, ocol) = 26;
+}
+
+// An empty level and pool, the camera at the level's start, world 3 on a 1280 x 960 screen.
+inline void ClearPlayfield() {
+    Obj.fill(0.0f);
+    grid.fill(0);
+    gridi.fill(0);
+    cy = 64;
+    scrx = 0;
+    aimx = 0;
+    JScrw = 1280;
+    JScrh = 960;
+    world = 3;
 }
 
 inline int Live() {
