@@ -26,22 +26,13 @@
 #include "level/roster.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "bench/screen.h"
 #include "play/camera.h"
 #include "play/game.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
-void LoadSheet(int s, const std::string& name) {
-    sprt[static_cast<size_t>(s)] = pf::LoadImage(name + "Raw.png", 64, 64, 0, 100, pf::ImgMasked | pf::ImgFiltered);
-    sprt[static_cast<size_t>(s + 25)] =
-        pf::LoadImage(name + "Glow.png", 64, 64, 0, 100, pf::ImgMasked | pf::ImgFiltered);
-}
-
-double Pct(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,28 +43,13 @@ int main(int argc, char** argv) {
     }
     if (argc > 2) frames = std::max(60, std::atoi(argv[2]));
     const bool engine = argc > 3 && std::string(argv[3]) == "engine";
-    MyScrw = winW;
-    MyScrh = winH;
-    JScrw = 1280;
-    JScrh = 960;
-    if (!pf::OpenDisplay(MyScrw, MyScrh, 0, 60, false)) {
-        std::fprintf(stderr, "bench_credits: cannot open a display\n");
-        return 1;
-    }
-    pf::SetVirtualResolution(JScrw, JScrh);
-    pf::AutoMidHandle(true);
+    if (!bench::OpenScreen("bench_credits", winW, winH, false)) return 1;
     const std::string home = pf::CurrentDir();
-    if (!pf::ChangeDir("Files/Common/")) {
-        std::fprintf(stderr, "bench_credits: run it from the build folder (no Files/Common)\n");
-        return 1;
-    }
-    LoadFonts();
-    pf::ChangeDir(home);
     pf::ChangeDir("Files/" + WeekFolder());
     const std::pair<int, const char*> sheets[] = {{1, "Plat"},   {3, "BG01"},   {7, "BG05"},
                                                   {15, "NME01"}, {16, "NME02"}, {17, "NME03"},
                                                   {18, "NME04"}, {19, "NME05"}, {24, "Font"}};
-    for (const auto& [slot, name] : sheets) LoadSheet(slot, name);
+    for (const auto& [slot, name] : sheets) bench::LoadSheet(slot, name);
     stars = pf::LoadImage("stars_32.png", 32, 32, 0, 100, pf::ImgMasked | pf::ImgFiltered);
     pf::ChangeDir(home);
     if (!sprt[7] || !sprt[15] || !sprt[24]) {
@@ -126,8 +102,8 @@ int main(int argc, char** argv) {
         drawsGlow = DrawCount[DrawGlow];
         drawsStars = DrawCount[DrawParticle];
     }
-    std::printf("credits frame ms: median %.2f, 95th %.2f, worst %.2f\n", Pct(ms, 0.5), Pct(ms, 0.95),
-                Pct(ms, 1.0));
+    std::printf("credits frame ms: median %.2f, 95th %.2f, worst %.2f\n", bench::Pct(ms, 0.5), bench::Pct(ms, 0.95),
+                bench::Pct(ms, 1.0));
     std::printf("draws in one frame: main %d (back layer 1159), glow %d, particle %d\n", drawsMain,
                 drawsGlow, drawsStars);
     if (engine) {

@@ -26,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "bench/screen.h"
 #include "records/popups.h"
 
 namespace {
@@ -43,17 +44,6 @@ int Next(int n) {
     return static_cast<int>((gSeed >> 8) % static_cast<uint32_t>(n));
 }
 
-void LoadSheet(int s, const std::string& name) {
-    sprt[static_cast<size_t>(s)] = pf::LoadImage(name + "Raw.png", 64, 64, 0, 100);
-    sprt[static_cast<size_t>(s + 25)] = pf::LoadImage(name + "Glow.png", 64, 64, 0, 100);
-}
-
-template <class T>
-T Pct(std::vector<T> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,30 +55,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (argc > 2) frames = std::max(60, std::atoi(argv[2]));
-    MyScrw = winW;
-    MyScrh = winH;
-    JScrw = 1280;
-    JScrh = 960;
-    if (!pf::OpenDisplay(MyScrw, MyScrh, 0, 60, false)) {
-        std::fprintf(stderr, "bench_frame: cannot open a display\n");
-        return 1;
-    }
-    pf::SetVirtualResolution(JScrw, JScrh);
-    pf::AutoMidHandle(true);
+    if (!bench::OpenScreen("bench_frame", winW, winH, true)) return 1;
     const std::string home = pf::CurrentDir();
-    if (!pf::ChangeDir("Files/Common/")) {
-        std::fprintf(stderr, "bench_frame: run it from the build folder (no Files/Common)\n");
-        return 1;
-    }
-    LoadFonts();
-    CommonIconsF = pf::LoadImage("icons.png", 16, 16, 0, 64, pf::ImgMasked | pf::ImgFiltered);
-    pf::ChangeDir(home);
     pf::ChangeDir("Files/" + WeekFolder());
-    LoadSheet(1, "Plat");
-    LoadSheet(2, "Pickup");
-    LoadSheet(3, "BG01");
-    LoadSheet(15, "NME01");
-    LoadSheet(24, "Font");
+    bench::LoadSheet(1, "Plat");
+    bench::LoadSheet(2, "Pickup");
+    bench::LoadSheet(3, "BG01");
+    bench::LoadSheet(15, "NME01");
+    bench::LoadSheet(24, "Font");
     pf::ChangeDir(home);
     if (!sprt[1] || !sprt[3] || !sprt[24]) {
         std::fprintf(stderr, "bench_frame: sprite sheets missing in Files/%s\n",
@@ -173,15 +147,15 @@ int main(int argc, char** argv) {
     }
     if (split) {
         std::printf("draw calls %.2f ms, rasterising %.2f ms, present %.2f ms (medians)\n",
-                    Pct(work, 0.5), Pct(splitRaster, 0.5), Pct(splitPresent, 0.5));
+                    bench::Pct(work, 0.5), bench::Pct(splitRaster, 0.5), bench::Pct(splitPresent, 0.5));
         return 0;
     }
     const int below55 = static_cast<int>(std::count_if(rate.begin(), rate.end(), [](int r) { return r < 55; }));
-    std::printf("Frametook ms: median %d, 95th %d, max %d\n", Pct(took, 0.5), Pct(took, 0.95),
-                Pct(took, 1.0));
+    std::printf("Frametook ms: median %d, 95th %d, max %d\n", bench::Pct(took, 0.5), bench::Pct(took, 0.95),
+                bench::Pct(took, 1.0));
     std::printf("frame period ms: median %.2f, 95th %.2f (draw calls before fps: median %.2f)\n",
-                Pct(period, 0.5), Pct(period, 0.95), Pct(work, 0.5));
+                bench::Pct(period, 0.5), bench::Pct(period, 0.95), bench::Pct(work, 0.5));
     std::printf("FramesPerSec: median %d, 5th percentile %d, frames below 55: %d of %d\n",
-                Pct(rate, 0.5), Pct(rate, 0.05), below55, frames);
+                bench::Pct(rate, 0.5), bench::Pct(rate, 0.05), below55, frames);
     return 0;
 }

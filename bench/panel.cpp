@@ -27,6 +27,7 @@
 #include "level/roster.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "bench/screen.h"
 #include "records/awards.h"
 #include "records/scores.h"
 
@@ -36,17 +37,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kDay = 744176;  // 10 March 2011, a Thursday
 constexpr int kWeekday = 3;
 constexpr int kRecords = 5000;
-
-void LoadSheet(int s, const std::string& name) {
-    sprt[static_cast<size_t>(s)] = pf::LoadImage(name + "Raw.png", 64, 64, 0, 100, pf::ImgMasked | pf::ImgFiltered);
-    sprt[static_cast<size_t>(s + 25)] =
-        pf::LoadImage(name + "Glow.png", 64, 64, 0, 100, pf::ImgMasked | pf::ImgFiltered);
-}
-
-double Pct(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
 
 // Newest first; scores and statistics from a fixed pattern, no game draws.
 RecordList<Scores> MakeRecords(bool oneDay) {
@@ -107,10 +97,10 @@ Result Run(bool oneDay, int frames) {
 void Print(const char* name, const Result& r) {
     std::printf("%s: list after %zu records, chosen game shown: %s\n", name, r.listAfter,
                 r.chosen ? "yes" : "NO");
-    std::printf("  Graph call ms:       median %.3f, 99th %.3f, worst %.3f\n", Pct(r.graph, 0.5),
-                Pct(r.graph, 0.99), Pct(r.graph, 1.0));
-    std::printf("  with flush+present:  median %.3f, 99th %.3f, worst %.3f\n", Pct(r.frame, 0.5),
-                Pct(r.frame, 0.99), Pct(r.frame, 1.0));
+    std::printf("  Graph call ms:       median %.3f, 99th %.3f, worst %.3f\n", bench::Pct(r.graph, 0.5),
+                bench::Pct(r.graph, 0.99), bench::Pct(r.graph, 1.0));
+    std::printf("  with flush+present:  median %.3f, 99th %.3f, worst %.3f\n", bench::Pct(r.frame, 0.5),
+                bench::Pct(r.frame, 0.99), bench::Pct(r.frame, 1.0));
 }
 }  // namespace
 
@@ -121,26 +111,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (argc > 2) frames = std::max(60, std::atoi(argv[2]));
-    MyScrw = winW;
-    MyScrh = winH;
-    JScrw = 1280;
-    JScrh = 960;
-    if (!pf::OpenDisplay(MyScrw, MyScrh, 0, 60, false)) {
-        std::fprintf(stderr, "bench_panel: cannot open a display\n");
-        return 1;
-    }
-    pf::SetVirtualResolution(JScrw, JScrh);
-    pf::AutoMidHandle(true);
+    if (!bench::OpenScreen("bench_panel", winW, winH, true)) return 1;
     const std::string home = pf::CurrentDir();
-    if (!pf::ChangeDir("Files/Common/")) {
-        std::fprintf(stderr, "bench_panel: run it from the build folder (no Files/Common)\n");
-        return 1;
-    }
-    LoadFonts();
-    CommonIconsF = pf::LoadImage("icons.png", 16, 16, 0, 64, pf::ImgMasked | pf::ImgFiltered);
-    pf::ChangeDir(home);
     pf::ChangeDir("Files/" + WeekFolder());
-    for (int s = 15; s <= 19; ++s) LoadSheet(s, "NME0" + std::to_string(s - 14));
+    for (int s = 15; s <= 19; ++s) bench::LoadSheet(s, "NME0" + std::to_string(s - 14));
     pf::ChangeDir(home);
     if (!CommonIconsF || !sprt[15] || !sprt[19]) {
         std::fprintf(stderr, "bench_panel: icons or sprite sheets missing in Files/\n");
