@@ -22,12 +22,16 @@
 #include "play/game.h"
 #include "records/recount.h"
 #include "tests/core/draw_fixture.h"
+#include "tests/core/game_fixture.h"
 
 namespace {
 
-std::vector<int>& Cued() {
-    static std::vector<int> cued;
-    return cued;
+// Sounds cued so far, in order.
+std::vector<int> Cued() {
+    std::vector<int> ids;
+    for (const qvtest::SoundEvent& e : qvtest::SoundLog())
+        if (e.kind == qvtest::SoundEvent::Cue) ids.push_back(e.sound);
+    return ids;
 }
 
 struct GameSeen {
@@ -69,15 +73,8 @@ protected:
         ShowCheat = 0;
         for (int i = 0; i < 7; ++i) Title[static_cast<size_t>(31 + i)] = "Day" + std::to_string(i);
         saved_ = SoundAudio;
-        Cued().clear();
-        SoundAudio.AllocChannel = [] { return pf::Channel{1}; };
-        SoundAudio.ChannelPlaying = [](pf::Channel) { return false; };
-        SoundAudio.CueSound = [](pf::Sound s, pf::Channel) { Cued().push_back(static_cast<int>(s)); };
-        SoundAudio.ResumeChannel = [](pf::Channel) {};
-        SoundAudio.StopChannel = [](pf::Channel) {};
-        SoundAudio.SetChannelVolume = [](pf::Channel, float) {};
-        SoundAudio.SetChannelPan = [](pf::Channel, float) {};
-        SoundAudio.SetChannelRate = [](pf::Channel, float) {};
+        qvtest::SoundLog().clear();
+        SoundAudio = qvtest::RecordingSound();
         Options[OptSound] = 100;
         Options[OptMaster] = 100;
         sfx[SfxSelect] = 1000 + SfxSelect;
@@ -119,7 +116,10 @@ protected:
         Button(false);
         pf::ClearScript();
     }
-    static int Sounds(int n) { return static_cast<int>(std::count(Cued().begin(), Cued().end(), 1000 + n)); }
+    static int Sounds(int n) {
+        const std::vector<int> cued = Cued();
+        return static_cast<int>(std::count(cued.begin(), cued.end(), 1000 + n));
+    }
     // The calendar and the cursor keys as one title frame runs them.
     static void CalendarFrame() {
         pf::ClearRecordedDraws();

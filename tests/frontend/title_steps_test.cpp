@@ -19,12 +19,16 @@
 #include "platform/input.h"
 #include "play/player.h"
 #include "tests/core/draw_fixture.h"
+#include "tests/core/game_fixture.h"
 
 namespace {
 
-std::vector<int>& Cued() {
-    static std::vector<int> cued;
-    return cued;
+// Sounds cued so far, in order.
+std::vector<int> Cued() {
+    std::vector<int> ids;
+    for (const qvtest::SoundEvent& e : qvtest::SoundLog())
+        if (e.kind == qvtest::SoundEvent::Cue) ids.push_back(e.sound);
+    return ids;
 }
 
 class TitleSteps : public DrawFixture {
@@ -50,14 +54,8 @@ protected:
         FillCredits();
         // Sound effects go to a recorder of the effects cued.
         saved_ = SoundAudio;
-        Cued().clear();
-        SoundAudio.AllocChannel = [] { return pf::Channel{1}; };
-        SoundAudio.ChannelPlaying = [](pf::Channel) { return false; };
-        SoundAudio.CueSound = [](pf::Sound s, pf::Channel) { Cued().push_back(static_cast<int>(s)); };
-        SoundAudio.ResumeChannel = [](pf::Channel) {};
-        SoundAudio.SetChannelVolume = [](pf::Channel, float) {};
-        SoundAudio.SetChannelPan = [](pf::Channel, float) {};
-        SoundAudio.SetChannelRate = [](pf::Channel, float) {};
+        qvtest::SoundLog().clear();
+        SoundAudio = qvtest::RecordingSound();
         Options[OptSound] = 100;
         Options[OptMaster] = 100;
         sfx[SfxSelect] = 1000 + SfxSelect;
@@ -92,7 +90,8 @@ protected:
         pf::ClearScript();
     }
     static int Sounds(int n) {
-        return static_cast<int>(std::count(Cued().begin(), Cued().end(), 1000 + n));
+        const std::vector<int> cued = Cued();
+        return static_cast<int>(std::count(cued.begin(), cued.end(), 1000 + n));
     }
 
     pf::Image logo_ = 0;
