@@ -9,3 +9,7 @@
 // The caller sets scale, colour and alpha beforehand.
 int Write(int core, float x, float y, const std::string& text, int alignX, int alignY,
           int cycle);
+
+// Cycle value for Write's letters that change ink every 180 ms of the clock; the clock is
+// read as a signed count, so readings of -180 and below give no inks at all.
+int CycleNow();

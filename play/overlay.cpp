@@ -6,7 +6,6 @@
 #include "core/ink.h"
 #include "core/random.h"
 #include "core/sound.h"
-#include "core/timeutil.h"
 #include "core/write.h"
 #include "level/getlevel.h"
 #include "level/spawn.h"
@@ -14,14 +13,6 @@
 #include "play/overlay.h"
 #include "play/player.h"
 #include "platform/gfx.h"
-
-namespace {
-// Letters that change ink every 180 ms of the clock.
-int CycleNow() {
-    const int32_t t = static_cast<int32_t>(MMillisecs());
-    return (t / 180) * 37 + 2;
-}
-}  // namespace
 
 void Overlay() {
     ProgressBar();

@@ -10,7 +10,6 @@
 #include "play/player_step.h"
 #include "play/probe.h"
 
-void HeadsUp() {}
 // Until the end captions land, the end block is its counter alone: an ending runs out and
 // the game ends once the counter passes 160.
 void Endings() {
