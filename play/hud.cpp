@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/display.h"
@@ -39,8 +41,10 @@ void HeadsUp() {
 }
 
 std::string ScoreDigits(float shown) {
-    const std::string all = "0000000000" + std::to_string(TruncInt(shown));
-    return all.substr(all.size() - 10);
+    // Built in a buffer: the ten characters fit a string without a heap block each frame.
+    char all[24];
+    std::snprintf(all, sizeof all, "0000000000%d", TruncInt(shown));
+    return std::string(all + std::strlen(all) - 10, 10);
 }
 
 void ScoreReadout() {
