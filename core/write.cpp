@@ -4,6 +4,7 @@
 #include "core/draw.h"
 #include "core/ink.h"
 #include "core/num.h"
+#include "core/timeutil.h"
 
 namespace {
 // The colour search moves by 12 inks a try, so it only ever meets the 13 inks of one
@@ -52,4 +53,9 @@ int Write(int core, float x, float y, const std::string& text, int alignX, int a
         x += 64 * sx;
     }
     return 0;
+}
+
+int ClockCycle(int step) {
+    const int32_t t = static_cast<int32_t>(MMillisecs());
+    return (t / 180) * step + 2;
 }

@@ -9,3 +9,7 @@
 // The caller sets scale, colour and alpha beforehand.
 int Write(int core, float x, float y, const std::string& text, int alignX, int alignY,
           int cycle);
+
+// The cycle of captions whose letters change ink every 180 ms: (clock div 180) * step + 2,
+// on the signed clock, so a reading of -180 or less gives 0 or below (the caller's colour).
+int ClockCycle(int step);
