@@ -55,7 +55,7 @@ int Write(int core, float x, float y, const std::string& text, int alignX, int a
     return 0;
 }
 
-int CycleNow() {
+int ClockCycle(int step) {
     const int32_t t = static_cast<int32_t>(MMillisecs());
-    return (t / 180) * 37 + 2;
+    return (t / 180) * step + 2;
 }

@@ -10,6 +10,6 @@
 int Write(int core, float x, float y, const std::string& text, int alignX, int alignY,
           int cycle);
 
-// Cycle value for Write's letters that change ink every 180 ms of the clock; the clock is
-// read as a signed count, so readings of -180 and below give no inks at all.
-int CycleNow();
+// The cycle of captions whose letters change ink every 180 ms: (clock div 180) * step + 2,
+// on the signed clock, so a reading of -180 or less gives 0 or below (the caller's colour).
+int ClockCycle(int step);

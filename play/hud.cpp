@@ -163,8 +163,8 @@ void ExtraLifeNotice() {
     pf::SetAlpha(static_cast<float>(v * 8));  // unclamped, as the readouts
     SetSize(0.5f);
     const float x = static_cast<float>(JScrw / 2);
-    Write(1, x, static_cast<float>(JScrh / 2 + 64), "Extra Life", 1, 1, CycleNow());
-    Write(1, x, static_cast<float>(JScrh / 2 + 100), pExtrab, 1, 1, CycleNow());
+    Write(1, x, static_cast<float>(JScrh / 2 + 64), "Extra Life", 1, 1, ClockCycle(37));
+    Write(1, x, static_cast<float>(JScrh / 2 + 100), pExtrab, 1, 1, ClockCycle(37));
 }
 
 void CloseHeadsUp() {

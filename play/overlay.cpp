@@ -54,10 +54,10 @@ void BossBanner() {
     if (t > JScrh / 2) t = JScrh / 2;
     pf::SetAlpha(alpha);
     Write(1, static_cast<float>(JScrw * 0.5), static_cast<float>(t - 42), "BOSS DEFEATED", 1, 1,
-          CycleNow());
+          ClockCycle(37));
     pf::SetAlpha(alpha);
     Write(1, static_cast<float>(JScrw * 0.5 - (BossTick - 60) * 8.0),
-          static_cast<float>(JScrh / 2 + 42), "-------->", 1, 1, CycleNow());
+          static_cast<float>(JScrh / 2 + 42), "-------->", 1, 1, ClockCycle(37));
     ResetDraw();
 }
 
@@ -65,7 +65,7 @@ namespace {
 void Popup(int k, const char* text) {
     pf::SetAlpha(static_cast<float>((62 - k) * 4));  // unclamped: the layer clamps it
     SetSize(0.75f);
-    const int cycle = CycleNow();
+    const int cycle = ClockCycle(37);
     Write(0, static_cast<float>(JScrw) * 0.9f, static_cast<float>(JScrh - 16 - 4 * k), text, 2,
           1, cycle);
 }
