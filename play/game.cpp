@@ -5,7 +5,6 @@
 #include "core/frame.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"
-#include "music/music.h"
 #include "play/backlayer.h"
 #include "play/camera.h"
 #include "play/endings.h"
@@ -80,6 +79,7 @@ void PlayStartValues() {
     pLostLife = 0;
     pExtrab.clear();
     pCloak = 0;
+    noitwasnt = 0;
 }
 
 void StartGame() {
@@ -129,16 +129,10 @@ void PlayFrame() {
     Overlay();
     HeadsUp();
     Endings();
-    WaveStep();
     FrameTail();
 }
 
 bool GameGoesOn() { return endtick <= 160; }
-
-void CloseGame() {
-    // The score record comes with the frame tail's issue.
-    QVRM_Stop();
-}
 
 int PlayGame() {
     StartGame();

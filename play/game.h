@@ -63,5 +63,6 @@ void StartGame();
 void PlayFrame();
 // The loop goes on while this holds.
 bool GameGoesOn();
-// What follows the loop: the music stops.
+// What follows the loop: the music stops, the game's record joins the score list and the
+// score file, and a completed Friday plays the end credits.
 void CloseGame();
