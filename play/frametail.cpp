@@ -12,8 +12,6 @@
 #include "play/game.h"
 #include "records/awards.h"
 
-int noitwasnt = 0;
-
 namespace {
 constexpr int KeyF5 = 116, KeyK = 75;
 

@@ -2,10 +2,6 @@
 // screen's Quit, the lives key pair and the award checks.
 #pragma once
 
-// 1 once the CREDIT sound has played for the letters now complete; a frame without all six
-// arms it again. Only program start clears it.
-extern int noitwasnt;
-
 // Everything after the end block, in order.
 void FrameTail();
 // Its steps, in the order FrameTail runs them.

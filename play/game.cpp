@@ -57,6 +57,7 @@ int lives = 5;
 float showscore = 0.0f;
 int forks = 0;
 int CreditCollect = 0;
+int noitwasnt = 0;
 float FrameFade = 1.0f;
 
 void PlayStartValues() {
