@@ -38,11 +38,8 @@ void QVRM_NewSong(const std::string& name, int seed, int tempo) {
         kitA = RandInt(1, 4);
         kitB = RandInt(1, 4);
     } while (kitA == kitB);
-    for (int n = 1; n <= 8; ++n) {
-        const std::string num = std::to_string(n);
-        QVRM_LoadSlot(n, "music/d" + std::to_string(kitA) + "-" + num + ".wav");
-        QVRM_LoadSlot(n + 10, "music/d" + std::to_string(kitB) + "-" + num + ".wav");
-    }
+    QVRM_UseKit(0, kitA);
+    QVRM_UseKit(10, kitB);
 
     // Without a song file the old song would play on with no lines; stop it instead.
     if (!QVRM_ReadSong(name)) {

@@ -1,4 +1,5 @@
 // The music player's program-wide state.
+#include "music/internal.h"
 #include "music/music.h"
 
 int QVRM_Playing = 0;
@@ -47,6 +48,7 @@ void QVRM_CreateTables() {
     QVRM_MelodyBeatB.clear();
     QVRM_StereoSeperation = 0.0f;
     QVRM_inst.fill(0);
+    for (auto& kit : QVRM_Kit) kit.fill(0);
     QVRM_PatternHave.fill(0);
     QVRM_PatternTwo.fill(0);
     QVRM_PatternUse.fill(0);

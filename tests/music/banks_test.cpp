@@ -1,6 +1,8 @@
+#include <set>
 #include <string>
 
 #include "core/random.h"
+#include "music/internal.h"
 #include "tests/music/fake_audio.h"
 
 namespace {
@@ -63,12 +65,19 @@ TEST_F(Banks, SecondPassRestoresKitsOneAndThreeAndKeepsCounts) {
     EXPECT_EQ(File(1), "music/d1-1.wav");
     EXPECT_EQ(File(11), "music/d3-1.wav");
     EXPECT_EQ(QVRM_PatternHave[1], 8);  // never lowered
-    // Every replaced sound was released once (the fake fails on a second release).
-    int live = 0;
-    for (size_t h = 1; h < fake::A().sounds.size(); ++h) live += fake::A().soundFreed[h] ? 0 : 1;
-    int held = 0;
-    for (pf::Sound s : QVRM_inst) held += s != 0 ? 1 : 0;
+    // Every replaced sound was released once (the fake fails on a second release); what is
+    // left is held by a slot or the kit table.
+    std::set<pf::Sound> held;
+    for (pf::Sound s : QVRM_inst)
+        if (s != 0) held.insert(s);
+    for (const auto& kit : QVRM_Kit)
+        for (pf::Sound s : kit)
+            if (s != 0) held.insert(s);
+    std::set<pf::Sound> live;
+    for (size_t h = 1; h < fake::A().sounds.size(); ++h)
+        if (!fake::A().soundFreed[h]) live.insert(static_cast<pf::Sound>(h));
     EXPECT_EQ(live, held);
+    EXPECT_EQ(held.size(), 4u * 8u + 3u * 8u);  // four kits; a bank slot whose file went keeps its sound
 }
 
 TEST_F(Banks, PanSetsTheWidth) {
