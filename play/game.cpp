@@ -5,7 +5,6 @@
 #include "core/frame.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"
-#include "music/music.h"
 #include "play/backlayer.h"
 #include "play/camera.h"
 #include "play/endings.h"
@@ -58,6 +57,7 @@ int lives = 5;
 float showscore = 0.0f;
 int forks = 0;
 int CreditCollect = 0;
+int noitwasnt = 0;
 float FrameFade = 1.0f;
 
 void PlayStartValues() {
@@ -80,6 +80,7 @@ void PlayStartValues() {
     pLostLife = 0;
     pExtrab.clear();
     pCloak = 0;
+    noitwasnt = 0;
 }
 
 void StartGame() {
@@ -129,16 +130,10 @@ void PlayFrame() {
     Overlay();
     HeadsUp();
     Endings();
-    WaveStep();
     FrameTail();
 }
 
 bool GameGoesOn() { return endtick <= 160; }
-
-void CloseGame() {
-    // The score record comes with the frame tail's issue.
-    QVRM_Stop();
-}
 
 int PlayGame() {
     StartGame();

@@ -48,6 +48,8 @@ extern int lives;          // lives left; no upper limit
 extern float showscore;    // score the heads-up display shows, easing toward score
 extern int forks;  // continues taken in this game (fork; that name is the C library's)
 extern int CreditCollect;  // CREDIT letters held in this game, bit 1 C .. bit 6 T
+extern int noitwasnt;      // 1 once the CREDIT sound has played for the letters now held;
+                           // a frame without all six arms it again; only program start clears it
 extern float FrameFade;    // hat fade of this frame, 0.08..1 (also hatfade)
 
 // Values of play that only program start sets (start-up calls it once; tests before
@@ -63,5 +65,6 @@ void StartGame();
 void PlayFrame();
 // The loop goes on while this holds.
 bool GameGoesOn();
-// What follows the loop: the music stops.
+// What follows the loop: the music stops, the game's record joins the score list and the
+// score file, and a completed Friday plays the end credits.
 void CloseGame();

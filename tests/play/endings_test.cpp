@@ -151,11 +151,11 @@ TEST_F(EndingsTest, ARetryRebuildsTheLevelAndTheGameGoesOn) {
         SCOPED_TRACE(livesThen);
         StartOn(2026, 12, 14);
         Achieve.fill(0);
-        comments.clear();
         score = 4321;
         LoseGame(63);
         Frames(121);
         ASSERT_EQ(endtick, 121);
+        comments.clear();  // the frame tail's own awards (score, all six letters) came before
         lives = livesThen;
         px = 5000;
         Keys({VkRight});
@@ -180,9 +180,9 @@ TEST_F(EndingsTest, ARetryRebuildsTheLevelAndTheGameGoesOn) {
 
         // The second retry of the game: both awards in the same frame.
         Achieve.fill(0);
-        comments.clear();
         LoseGame(63);
         Frames(121);
+        comments.clear();
         Keys({VkLeft, VkRight});  // both: the retry wins
         Frames(1);
         EXPECT_EQ(forks, 2);

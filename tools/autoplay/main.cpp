@@ -9,7 +9,14 @@
 //   autoplay --date 2026-12-14 [--date ...] [--level N] [--frames N] [--hat N]
 //            [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]
 //            [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--to-exit F] [--layout FILE]
-//            [--trace-player A B] [--strip FILE A B K]
+//            [--trace-player A B] [--strip FILE A B K] [--quit F]
+//
+// A game that runs to its end (the frames asked for are not used up) prints the record it
+// left ("end", "record", "awards" and "readback": the first record of the saved score file
+// read back into a fresh list); a game cut short leaves no record. A completed Friday plays
+// the end credits for real.
+// --quit F opens the pause screen in frame F (Escape) and picks "Quit" there (Down, then
+// the first action control), as a player would.
 //
 // --layout replaces rows 0..19 of the built level by a text layout in the characters of
 // levelview --grid (line r is row r; a line shorter than the grid repeats its last
@@ -43,6 +50,7 @@
 #include <vector>
 
 #include "core/controls.h"
+#include "core/pause.h"
 #include "core/display.h"
 #include "core/num.h"
 #include "core/random.h"
@@ -52,6 +60,7 @@
 #include "level/leveldate.h"
 #include "level/spawn.h"
 #include "level/world.h"
+#include "music/music.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/testhooks.h"
@@ -61,6 +70,10 @@
 #include "play/game.h"
 #include "play/player.h"
 #include "play/tiles.h"
+#include "frontend/credits.h"
+#include "play/gameend.h"
+#include "records/awards.h"
+#include "records/scorefile.h"
 #include "records/scores.h"
 
 namespace {
@@ -84,6 +97,7 @@ struct Args {
     std::vector<Put> staged;
     int nearBoss = -1;  // -1: the level's own start
     int toExit = -1;    // frames after each level build; -1: never
+    int quit = 0;       // the frame that quits from the pause screen; 0: never
     int traceFrom = 0, traceTo = -1;
     int stripFrom = 0, stripTo = -1, stripEvery = 1;
 };
@@ -98,7 +112,7 @@ int Usage() {
                  "usage: autoplay --date YYYY-MM-DD [--date ...] [--level N] [--frames N] [--hat N]\n"
                  "                [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]\n"
                  "                [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--to-exit F] [--layout FILE]\n"
-                 "                [--trace-player A B] [--strip FILE A B K]\n");
+                 "                [--trace-player A B] [--strip FILE A B K] [--quit F]\n");
     return 2;
 }
 
@@ -154,6 +168,9 @@ bool ParseArgs(int argc, char** argv, Args& a) {
             const long n = std::strtol(v.c_str(), &end, 10);
             if (end == v.c_str() || *end != 0 || n < 1 || n > 100000) return false;
             a.toExit = static_cast<int>(n);
+        } else if (k == "--quit") {
+            a.quit = std::atoi(v.c_str());
+            if (a.quit < 1) return false;
         } else if (k == "--near-boss") {
             char* end = nullptr;
             const long n = std::strtol(v.c_str(), &end, 10);
@@ -377,6 +394,58 @@ void Line(const char* tag, int frame) {
                 fezcount, PoolHash());
 }
 
+// Before frame F of --quit: Escape opens the pause in that frame's fps; the pause's own
+// frames then get Down (frames 3-4) and the first action control (frames 6-7).
+void PauseAndQuit() {
+    const int g = pf::FrameNumber();
+    const auto at = [g](int pauseFrame, int vk, bool down) {
+        pf::ScriptAt(g + pauseFrame - 1,
+                     pf::ScriptEvent{down ? pf::ScriptEvent::KeyDownEv : pf::ScriptEvent::KeyUpEv, vk});
+    };
+    constexpr int VkEscape = 27, VkDown = 40;
+    at(3, VkDown, true);
+    at(4, VkDown, false);
+    at(6, ControlKey("b1"), true);
+    at(7, ControlKey("b1"), false);
+    // No frame passes while the pause waits for Escape to be let go: let go there.
+    PauseWaitHook = [] { Send(VkEscape, false); };
+    Send(VkEscape, true);
+}
+
+int creditsRun = 0;
+int CountedCredits() {
+    ++creditsRun;
+    return EndCredits();
+}
+
+void RecordLine(const char* tag, const Scores& r) {
+    std::string best;
+    for (size_t n = 1; n <= 30; ++n) best += (n > 1 ? "," : "") + std::to_string(r.Best[n]);
+    std::printf("%s score %lld timestamp %lld badges %d name \"%s\" level %d gamemode %d flags %d quit %d best %s\n",
+                tag, static_cast<long long>(r.Score), static_cast<long long>(r.Timestamp), r.Badges,
+                r.Name.c_str(), r.Level, r.GameMode, r.GameFlags, r.Quit, best.c_str());
+}
+
+// A game that ran to its end leaves its record: the record, the awards held and the
+// lifetime score, then the first record of the saved file read back into a fresh list.
+void GameEnd() {
+    const int how = endhow, end = ending;
+    creditsRun = 0;
+    CloseGame();
+    std::printf("end endhow %d ending %d credits %d records %zu\n", how, end, creditsRun,
+                Highscores.size());
+    if (!Highscores.empty()) RecordLine("record", *Highscores.front());
+    std::string held;
+    for (int n = 1; n <= AwardLast; ++n)
+        if (GetAchieve(n) == 1) held += (held.empty() ? "" : ",") + std::to_string(n);
+    std::printf("awards %s totscore %d\n", held.empty() ? "-" : held.c_str(), Achieved[TotScore]);
+    const std::string name = MyName;
+    Highscores.clear();
+    LoadScores();
+    MyName = name;
+    if (!Highscores.empty()) RecordLine("readback", *Highscores.front());
+}
+
 // One game of the day: the frames asked for, or fewer when the game ends first.
 int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
             const std::vector<std::string>& layout, RandomPlayer& player, size_t game) {
@@ -399,6 +468,7 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
         }
         for (const Put& p : a.staged)
             if (p.frame == frame) Stage(p);
+        if (frame == a.quit) PauseAndQuit();
         if (a.random) player.Step();
         played.clear();
         std::string broken = PlayerOutOfBounds();
@@ -432,7 +502,12 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
         }
         if (frame % 60 == 0) Line("second", frame);
     }
-    CloseGame();
+    if (GameGoesOn()) {
+        // Cut short by the frame count: no record, as for a game that never ended.
+        QVRM_Stop();
+    } else {
+        GameEnd();
+    }
     InGame = 0;
     if (!a.strip.empty()) {
         // One strip per game; later games number theirs.
@@ -477,6 +552,7 @@ int main(int argc, char** argv) {
     platformCue = SoundAudio.CueSound;
     SoundAudio.CueSound = RecordingCue;
     RandomPlayer player(a.seed);
+    GameCredits = CountedCredits;
     int status = 0;
     for (size_t g = 0; g < a.dates.size() && status == 0; ++g) {
         const Date& d = a.dates[g];
