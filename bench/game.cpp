@@ -108,6 +108,16 @@ void Measure(const char* what, int frames, const std::function<void()>& eachFram
                 "(budget 16.7 ms; aim below 4.2 ms)\n",
                 sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back(),
                 std::max_element(ms.begin(), ms.end()) - ms.begin());
+    // A slow frame that comes back at the same place from run to run is the game's; one that
+    // moves is the machine's.
+    std::vector<size_t> order(ms.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const size_t top = std::min<size_t>(5, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(top), order.end(),
+                      [&](size_t a, size_t b) { return ms[a] > ms[b]; });
+    std::printf("  slowest frames:");
+    for (size_t i = 0; i < top; ++i) std::printf(" %zu (%.2f ms)", order[i], ms[order[i]]);
+    std::printf("\n");
 }
 
 }  // namespace
