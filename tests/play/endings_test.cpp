@@ -67,9 +67,6 @@ protected:
         for (const auto& c : comments) out.push_back(c->txt.substr(0, c->txt.find(" - ")));
         return out;
     }
-    static std::vector<Call> Glyphs(const std::vector<Call>& calls) {
-        return OfSheet(calls, 24 + 25);
-    }
 };
 
 TEST_F(EndingsTest, RunOutsLast161FramesWithoutTheOffer) {

@@ -46,15 +46,6 @@ protected:
         PlayerSection::TearDown();
     }
     float glowy = 0.7f;
-    static std::vector<Call> Of(const std::vector<Call>& calls, Call::Kind kind) {
-        std::vector<Call> out;
-        for (const Call& c : calls)
-            if (c.kind == kind) out.push_back(c);
-        return out;
-    }
-    static std::vector<Call> Glyphs(const std::vector<Call>& calls) {
-        return OfSheet(calls, 24 + 25);
-    }
     static std::string Frames(const std::vector<Call>& g, size_t from, size_t n) {
         std::string s;
         for (size_t i = from; i < from + n && i < g.size(); ++i)

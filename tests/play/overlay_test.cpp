@@ -56,16 +56,6 @@ protected:
         for (const auto& c : comments) out.push_back(c->txt.substr(0, c->txt.find(" - ")));
         return out;
     }
-    static std::vector<Call> Of(const std::vector<Call>& calls, Call::Kind kind) {
-        std::vector<Call> out;
-        for (const Call& c : calls)
-            if (c.kind == kind) out.push_back(c);
-        return out;
-    }
-    // Glyph centres of one Write: glow glyphs only (sheet 24's glow), in order.
-    static std::vector<Call> Glyphs(const std::vector<Call>& calls) {
-        return OfSheet(calls, 24 + 25);
-    }
 };
 
 TEST_F(OverlayTest, GameOverFadeMarksTheDeathPointOnceAndFades) {

@@ -92,4 +92,11 @@ std::vector<pf::DrawCall> PlayFixture::OfSheet(const std::vector<pf::DrawCall>& 
     return out;
 }
 
+std::vector<pf::DrawCall> PlayFixture::Of(const std::vector<pf::DrawCall>& calls, pf::DrawCall::Kind kind) {
+    std::vector<pf::DrawCall> out;
+    for (const pf::DrawCall& c : calls)
+        if (c.kind == kind) out.push_back(c);
+    return out;
+}
+
 }  // namespace qvtest

@@ -29,6 +29,12 @@ protected:
     static std::vector<pf::DrawCall> Record(const std::function<void()>& fn);
     // Image calls of sheet slot s.
     static std::vector<pf::DrawCall> OfSheet(const std::vector<pf::DrawCall>& calls, int s);
+    // Calls of one kind.
+    static std::vector<pf::DrawCall> Of(const std::vector<pf::DrawCall>& calls, pf::DrawCall::Kind kind);
+    // Glyph centres of the bitmap font's writes: its glow glyphs only (sheet 24's glow), in order.
+    static std::vector<pf::DrawCall> Glyphs(const std::vector<pf::DrawCall>& calls) {
+        return OfSheet(calls, 24 + 25);
+    }
 };
 
 }  // namespace qvtest
