@@ -38,7 +38,7 @@ Pixmap PresentedPicture();
 // the display is open and the image exists. Positions are as passed (before the origin);
 // a line records (x1, y1) and (x2 - x1, y2 - y1) as w, h; text records its font as image.
 struct DrawCall {
-    enum Kind { ImageCall, RectCall, LineCall, OvalCall, PlotCall, TextCall, ClsCall } kind;
+    enum Kind { ImageCall, RectCall, LineCall, OvalCall, PlotCall, TextCall, ClsCall } kind = ImageCall;
     int image = 0, frame = 0;
     float x = 0, y = 0, w = 0, h = 0;
     int r = 255, g = 255, b = 255;
