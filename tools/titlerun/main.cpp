@@ -16,6 +16,7 @@
 
 #include "core/app.h"
 #include "core/display.h"
+#include "core/pause.h"
 #include "core/shutdown.h"
 #include "frontend/title.h"
 #include "platform/clock.h"
@@ -33,6 +34,17 @@ std::string gShots;
 int gFrames = 600;
 int gBase = -1;  // the flip that ended title frame 1
 tools::InputScript gScript;
+int gTaken = 0;  // the last title frame whose script events were handed over
+
+// The pause screen waits for Escape's release without presenting: it takes the script's
+// next events then, so that a scripted release reaches it.
+void TakeNextEvents() {
+    const auto next = gScript.upper_bound(gTaken);
+    if (next == gScript.end()) return;
+    gTaken = next->first;
+    auto [from, to] = gScript.equal_range(gTaken);
+    for (auto it = from; it != to; ++it) pf::ScriptAt(pf::FrameNumber(), it->second);
+}
 
 std::vector<pf::DisplayMode> Modes() {
     return {{gW, gH, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}};
@@ -65,8 +77,11 @@ void OnFlip(int frame) {
     if (gBase < 0) return;
     const int t = frame - gBase + 1;
     if (gAt.count(t)) Digest(t);
-    auto [from, to] = gScript.equal_range(t + 1);
-    for (auto it = from; it != to; ++it) pf::ScriptAt(frame, it->second);
+    if (t + 1 > gTaken) {
+        auto [from, to] = gScript.equal_range(t + 1);
+        for (auto it = from; it != to; ++it) pf::ScriptAt(frame, it->second);
+        gTaken = t + 1;
+    }
     if (t >= gFrames) pf::ScriptAt(frame, pf::ScriptEvent{pf::ScriptEvent::Close});
 }
 
@@ -144,6 +159,7 @@ int main(int argc, char** argv) {
     pf::FixNow(when);
     Display = DisplayOps{Modes, Exists, Open};
     EndProgram = Ending;
+    PauseWaitHook = TakeNextEvents;
     pf::OnFlip(OnFlip);
     RunGame();
     std::printf("ended after %d title frames, status %d\n", gBase < 0 ? 0 : pf::FrameNumber() - gBase + 1,
