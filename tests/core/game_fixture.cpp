@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/options.h"
+#include "core/settings.h"
+#include "core/sound.h"
 #include "records/scorefile.h"
 #include "records/scores.h"
 
@@ -67,6 +69,15 @@ const DisplayOps kFake{FakeList, FakeExists, FakeOpen};
 std::vector<SoundEvent>& SoundLog() { return gSound; }
 std::vector<int>& PlayingChannels() { return gPlaying; }
 const SoundOps& RecordingSound() { return kRecording; }
+
+void RecordSounds() {
+    Options[OptSound] = 100;
+    Options[OptMaster] = 100;
+    for (int n = 1; n <= 200; ++n) sfx[static_cast<size_t>(n)] = 9000 + n;
+    SoundAudio = kRecording;
+    gSound.clear();
+    gPlaying.clear();
+}
 std::vector<pf::DisplayMode>& FakeModes() { return gModes; }
 int& FakeOpenFailures() { return gOpenFailures; }
 const DisplayOps& FakeDisplay() { return kFake; }

@@ -42,6 +42,9 @@ std::vector<SoundEvent>& SoundLog();
 // Channels the recorder reports as still playing.
 std::vector<int>& PlayingChannels();
 const SoundOps& RecordingSound();
+// Effects play at full volume into the recorder: every effect has a made-up handle
+// (9000 + n), and the log and the playing list start empty.
+void RecordSounds();
 
 // Modes the fake display reports, and whether opening succeeds.
 std::vector<pf::DisplayMode>& FakeModes();

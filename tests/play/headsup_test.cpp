@@ -29,11 +29,7 @@ protected:
         StartOn(2026, 12, 16);
         JScrw = 1280;
         JScrh = 960;
-        Options[OptSound] = 100;
-        Options[OptMaster] = 100;
-        for (int n = 1; n <= 200; ++n) sfx[n] = 9000 + n;
-        SoundAudio = RecordingSound();
-        SoundLog().clear();
+        qvtest::RecordSounds();
         glowy = Glowy;
         Glowy = 0.7f;
         bossnow = 0;

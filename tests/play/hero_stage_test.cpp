@@ -37,10 +37,7 @@ protected:
         py = 600;
         scrx = 100;
         BHeld = 0;
-        Options[OptSound] = 100;
-        Options[OptMaster] = 100;
-        for (int n = 1; n <= 200; ++n) sfx[n] = 9000 + n;
-        SoundAudio = RecordingSound();
+        qvtest::RecordSounds();
     }
     // Comments and pop-ups outlive a screen: leave none for the next test.
     void TearDown() override {

@@ -49,12 +49,7 @@ protected:
         scorer = 100, scoreg = 255, scoreb = 255;
         scoreget.clear();
         comments.clear();
-        Options[OptSound] = 100;
-        Options[OptMaster] = 100;
-        for (int n = 1; n <= 200; ++n) sfx[n] = 9000 + n;
-        SoundAudio = qvtest::RecordingSound();
-        qvtest::SoundLog().clear();
-        qvtest::PlayingChannels().clear();
+        qvtest::RecordSounds();
         SeedRandom(4660);
         ResetRandDraws();
         objrow = RowValues{};

@@ -54,12 +54,7 @@ protected:
         stars = kStars;
         CreateDrawBudgets();
         Options[OptSlow] = 0;
-        Options[OptSound] = 100;
-        Options[OptMaster] = 100;
-        for (int n = 1; n <= 200; ++n) sfx[n] = 9000 + n;
-        SoundAudio = qvtest::RecordingSound();
-        qvtest::SoundLog().clear();
-        qvtest::PlayingChannels().clear();
+        qvtest::RecordSounds();
         pf::ClearRecordedDraws();
         pf::RecordDraws(true);
         SeedRandom(4660);

@@ -31,11 +31,7 @@ protected:
         StartOn(2026, 12, 16);  // a Wednesday
         JScrw = 1280;
         JScrh = 960;
-        Options[OptSound] = 100;
-        Options[OptMaster] = 100;
-        for (int n = 1; n <= 200; ++n) sfx[n] = 9000 + n;
-        SoundAudio = RecordingSound();
-        SoundLog().clear();
+        qvtest::RecordSounds();
         comments.clear();
         scoreget.clear();
         for (int k = 0; k < ObjRows; ++k) F(k, okind) = 0;

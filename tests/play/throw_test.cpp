@@ -29,11 +29,7 @@ protected:
         py = 600.0f;
         pjump = 0.0f;
         pframe.solidBelow = 0;
-        Options[OptSound] = 100;
-        Options[OptMaster] = 100;
-        for (int n = 1; n <= 200; ++n) sfx[n] = 9000 + n;
-        SoundAudio = RecordingSound();
-        SoundLog().clear();
+        qvtest::RecordSounds();
         comments.clear();
         Keys({VkZ});
     }

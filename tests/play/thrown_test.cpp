@@ -56,12 +56,7 @@ protected:
         pPower = 0;
         score = 0;
         scorer = 100, scoreg = 255, scoreb = 255;
-        Options[OptSound] = 100;
-        Options[OptMaster] = 100;
-        for (int n = 1; n <= 200; ++n) sfx[n] = 9000 + n;
-        SoundAudio = qvtest::RecordingSound();
-        qvtest::SoundLog().clear();
-        qvtest::PlayingChannels().clear();
+        qvtest::RecordSounds();
         // Solid frames: wherever the boxes let a pair through, the pixels touch.
         const pf::Image solid = Sheet([](int, int) { return true; });
         sprt.fill(0);
