@@ -16,6 +16,7 @@
 #include "play/camera.h"
 #include "play/game.h"
 #include "play/player.h"
+#include "play/throw.h"
 #include "records/awards.h"
 #include "records/popups.h"
 
@@ -234,19 +235,7 @@ void HatBurst(int kind, int lo, int hi, int move) {
     for (int k = 0; k < kBurstPieces; ++k) {
         const int r = TakeObj();
         if (r < 0) continue;  // a full pool stays full for the rest of the burst
-        F(r, okind) = static_cast<float>(kind);
-        F(r, ox) = px - static_cast<float>(12 * pd);
-        F(r, oy) = py - 26.0f;
-        F(r, oang) = 0;
-        F(r, ospin) = 6;
-        F(r, oanim) = 0;
-        F(r, ostate) = StateNormal;
-        F(r, oalpha) = 1;
-        F(r, ohp) = 20;
-        F(r, ocombo) = 0;
-        F(r, ocol) = static_cast<float>(LightCol());
-        F(r, ocolx) = static_cast<float>(bHeldX);
-        F(r, ocoly) = static_cast<float>(bheldY);
+        StartFromHand(r, kind, LightCol());
         int xs = RandInt(lo, hi);
         if (RandInt(0, 1) == 1) xs = -RandInt(lo, hi);  // a fresh draw, not the first negated
         F(r, oxs) = static_cast<float>(xs);

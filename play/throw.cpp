@@ -122,6 +122,22 @@ void ThrowFinish(int row) {
     BHeld = BHeld == HeldHat ? HeldHatOut : HeldNone;
 }
 
+void StartFromHand(int row, int kind, int ink) {
+    Field(row, okind) = static_cast<float>(kind);
+    Field(row, ox) = px - static_cast<float>(pd * 12);  // behind the hand, not in front
+    Field(row, oy) = py - 26.0f;
+    Field(row, oang) = 0;
+    Field(row, ospin) = 6;
+    Field(row, oanim) = 0;
+    Field(row, ostate) = StateNormal;
+    Field(row, oalpha) = 1;
+    Field(row, ohp) = 20;
+    Field(row, ocombo) = 0;
+    Field(row, ocol) = static_cast<float>(ink);
+    Field(row, ocolx) = static_cast<float>(bHeldX);
+    Field(row, ocoly) = static_cast<float>(bheldY);
+}
+
 void ThrowStep() {
     // Each test only once the ones before it held: the button is polled every frame.
     if (PlayKey(CtlButton1, 1) == 0) return;
@@ -135,19 +151,7 @@ void ThrowStep() {
     if (row < 0) return;
     PlaySFXS(SfxThrow, 1.0f);
     Add(StatThrown, 1);
-    Field(row, okind) = static_cast<float>(150 + BHeld);
-    Field(row, ox) = px - static_cast<float>(pd * 12);  // behind the hand, not in front
-    Field(row, oy) = py - 26.0f;
-    Field(row, oang) = 0;
-    Field(row, ospin) = 6;
-    Field(row, oanim) = 0;
-    Field(row, ostate) = StateNormal;
-    Field(row, oalpha) = 1;
-    Field(row, ohp) = 20;
-    Field(row, ocombo) = 0;
-    Field(row, ocol) = static_cast<float>(bHeldCol);
-    Field(row, ocolx) = static_cast<float>(bHeldX);
-    Field(row, ocoly) = static_cast<float>(bheldY);
+    StartFromHand(row, 150 + BHeld, bHeldCol);
     switch (BHeld) {
         case HeldFlower:
         case HeldIce:

@@ -3,6 +3,9 @@
 // row the launch of its kind and end the throw.
 #pragma once
 
+// Fields every object leaving the hero's hand starts with: kind, a place just behind the
+// hand, no turn, full strength and hit points, the ink and the glyph cell of the held object.
+void StartFromHand(int row, int kind, int ink);
 // Flower, ice or sphere (held code 1..3) in row `row`: speeds, movement, lifetime total
 // and award; a flower under hat 21 aims at the nearest creature.
 void LaunchThrown(int code, int row);
