@@ -215,13 +215,13 @@ void CreaturesToTokens() {
         const float kind = F(r, okind);
         if (!(kind > 0 && kind < 100)) continue;
         F(r, okind) = 0;
-        // The cell the object pass finds it in; a token never replaces terrain, so the
-        // same day keeps its floors whatever the screen height.
-        const int c = TruncInt((static_cast<double>(F(r, ox)) + 32.0) / 64.0);
-        const int row = TruncInt((static_cast<double>(F(r, oy)) - cy) / 64.0);
+        // The raw position, not the cell the object pass uses: no half-cell offset and no
+        // playfield top, so on the 960-high screen an enemy's token replaces the floor it
+        // stands on. Whatever the cell held goes.
+        const int c = TruncInt(static_cast<double>(F(r, ox)) / 64.0);
+        const int row = TruncInt(static_cast<double>(F(r, oy)) / 64.0);
         if (!(c > -1 && c < GridCols && row > -1 && row < kTokenRows)) continue;
         const int at = GridAt(c, row);
-        if (grid[static_cast<size_t>(at)] != CellEmpty) continue;
         grid[static_cast<size_t>(at)] = CellToken;
         gridi[static_cast<size_t>(at)] = kTokenInk;
     }

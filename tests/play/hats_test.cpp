@@ -472,25 +472,31 @@ TEST_F(Hats, BurstTakesOnlyTheFreeRows) {
 
 // ---- hat 33 -----------------------------------------------------------------------------------
 
-TEST_F(Hats, TerryTurnsEveryCreatureIntoATokenInItsOwnEmptyCell) {
-    for (int top : {64, 34}) {
+TEST_F(Hats, TerryPutsATokenWhereEachCreatureStandsOverWhateverTheCellHeld) {
+    // The cell is taken from the raw position: no half-cell offset, no playfield top. An
+    // enemy standing on a floor of row 9 is in row 9 itself on the 960-high screen (its
+    // token eats the floor) and in row 8 on the 900-high ones.
+    for (const auto& [top, tokenRow] : {std::pair{64, 9}, std::pair{34, 8}}) {
         Obj.fill(0.0f);
         grid.fill(CellEmpty);
-        gridi.fill(0);
+        gridi.fill(3);
+        for (int c = 0; c < 30; ++c) grid[GridAt(c, 9)] = CellFloor;
         cy = top;
-        const int floorRow = 9;
-        const float stand = static_cast<float>(floorRow * 64 + cy - 56);
-        for (int c : {10, 12, 14, 16}) grid[GridAt(c, floorRow)] = CellFloor;
-        grid[GridAt(16, floorRow - 1)] = CellLadder;
-        Row(0, 1, 10 * 64, stand);                    // a walker
-        Row(1, 3, 12 * 64 + 20, stand, StateFrozen);  // frozen, its centre right of the cell's
-        Row(2, 30, 14 * 64, stand - 96, StateBoss);  // a boss, standing taller
-        Row(3, 2, 16 * 64, stand);                    // in a ladder cell: freed, no token
-        Row(4, 5, 200, 14 * 64 + cy, StateShot);      // below the playfield: freed, no token
+        const float stand = static_cast<float>(9 * 64 + cy - 56);
+        Row(0, 1, 10 * 64, stand);                     // a walker
+        Row(1, 3, 12 * 64 + 40, stand, StateFrozen);   // right of its cell's centre: still 12
+        Row(2, 30, 14 * 64, stand, StateBoss);
+        Row(3, 2, 10 * 64 + 10, stand);                // the walker's cell again: one token
+        Row(4, 5, 16 * 64, stand, StateShot);
         Row(5, KindFireball, 300, stand);
         Row(6, KindSphere, 400, stand, 0, MoveBounce);
         Row(7, KindHat, 500, stand, StateHatItem + 3, MoveRise);
         Row(8, 510, 600, stand, 0, MoveDebris);
+        Row(9, 9, 18 * 64, stand);
+        Row(10, 11, 20 * 64, stand);
+        // The token cells held all sorts.
+        const int holds[] = {CellWall, CellLadder, CellSpring, CellBad + 3, CellCredit + 2};
+        for (int i = 0; i < 5; ++i) grid[GridAt(12 + 2 * i, tokenRow)] = holds[i];
         const std::array<int, GridCols * GridRows> before = grid;
         pPower = 33;
         pPowerTime = 1200;
@@ -498,13 +504,17 @@ TEST_F(Hats, TerryTurnsEveryCreatureIntoATokenInItsOwnEmptyCell) {
         EXPECT_EQ(pPower, 33);
         EXPECT_EQ(pPowerTime, 1200);
         EXPECT_EQ(pTick, 180.0f);
-        for (int r = 0; r < 5; ++r) EXPECT_EQ(F(r, okind), 0.0f) << r;
+        for (int r : {0, 1, 2, 3, 4, 9, 10}) EXPECT_EQ(F(r, okind), 0.0f) << r;
         EXPECT_EQ(Live(), 4) << "items, thrown objects and sparks stay";
         std::vector<int> changed;
         for (int i = 0; i < GridCols * GridRows; ++i)
             if (grid[i] != before[i]) changed.push_back(i);
-        const int r = floorRow - 1;
-        EXPECT_EQ(changed, (std::vector<int>{GridAt(14, r - 2), GridAt(10, r), GridAt(12, r)})) << cy;
+        std::vector<int> cells;
+        for (int c = 10; c <= 20; c += 2) cells.push_back(GridAt(c, tokenRow));
+        std::vector<int> sorted = changed;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, cells) << cy;
+        EXPECT_EQ(grid[GridAt(10, 9)], cy == 64 ? CellToken : CellFloor) << "the floor under it";
         for (int i : changed) {
             EXPECT_EQ(grid[i], CellToken);
             EXPECT_EQ(gridi[i], 24);
@@ -512,6 +522,31 @@ TEST_F(Hats, TerryTurnsEveryCreatureIntoATokenInItsOwnEmptyCell) {
         EXPECT_EQ(RandDraws(), 0u);
         EXPECT_EQ(score, 0);
         EXPECT_TRUE(Cued().empty());
+    }
+}
+
+TEST_F(Hats, TerryTokensStayInsideThePlayfield) {
+    // Column Int(ox / 64), row Int(oy / 64), each truncated toward zero; rows 0..13 only.
+    const struct {
+        float x, y;
+        int col, row;  // -1: freed without a token
+    } cases[] = {
+        {640, 895, 10, 13},  {640, 896, -1, -1},   {640, -63.5f, 10, 0}, {640, -64, -1, -1},
+        {-63.5f, 300, 0, 4}, {-64, 300, -1, -1},   {63999, 300, 999, 4}, {64000, 300, -1, -1},
+    };
+    for (const auto& c : cases) {
+        Obj.fill(0.0f);
+        grid.fill(CellEmpty);
+        Row(0, 7, c.x, c.y);
+        pPower = 33;
+        HatDispatch();
+        EXPECT_EQ(F(0, okind), 0.0f);
+        int tokens = 0;
+        for (int i = 0; i < GridCols * GridRows; ++i) tokens += grid[i] == CellToken;
+        EXPECT_EQ(tokens, c.col < 0 ? 0 : 1) << c.x << "," << c.y;
+        if (c.col >= 0) {
+            EXPECT_EQ(grid[GridAt(c.col, c.row)], CellToken) << c.x << "," << c.y;
+        }
     }
 }
 
