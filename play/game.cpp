@@ -89,7 +89,6 @@ void StartGame() {
     fezcount = 0;
     catcount = 0;
     jumpboost = 0;
-    springCounted = -1;
     leaplevel = 0;
     throwkey = 0;
     edgefloors = 0;

@@ -153,25 +153,20 @@ void HatOverlays() {
 }
 
 HeroCellVerdict herocell;
-int springCounted = -1;
 
 void SpringsAndEating() {
     ResetDraw();
     herocell = HeroCellVerdict{};
     // Only rows 0..15 are tested; a column left of the grid (hat 22) names no cell.
     const bool inGrid = pmy >= 0 && pmy <= 15 && pmx >= 0 && pmx < GridCols;
-    const int cell = inGrid ? pmy * GridCols + pmx : -1;
-    if (cell != springCounted) springCounted = -1;
     if (!inGrid) return;
+    const int cell = pmy * GridCols + pmx;
     herocell.cell = cell;
     const int code = grid[static_cast<size_t>(cell)];
     if (code == CellSpring) {
-        // The lifetime count takes one launch per visit, however many frames it lasts.
-        if (springCounted != cell) {
-            springCounted = cell;
-            Add2(TotSprings, 1);
-            if (Achieved[TotSprings] >= 1000) GiveAchieve(253);
-        }
+        // Every frame in the spring is a launch of its own, counted and heard.
+        Add2(TotSprings, 1);
+        if (Achieved[TotSprings] >= 1000) GiveAchieve(253);
         pjump = 1.0f;
         pjs = pxs * 3.0f;
         pjkey = 1;

@@ -19,6 +19,3 @@ struct HeroCellVerdict {
     bool eat = false;  // a solid cell under the eating hat
 };
 extern HeroCellVerdict herocell;
-// Grid index of the spring whose launch was last counted toward the lifetime total; -1
-// once the hero's cell is another one. Cleared at game start.
-extern int springCounted;

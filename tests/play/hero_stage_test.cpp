@@ -238,10 +238,9 @@ TEST_F(HeroStageTest, HatOverlays) {
     EXPECT_TRUE(Record(HatOverlays).empty());
 }
 
-TEST_F(HeroStageTest, SpringLaunchesEveryFrameAndCountsOncePerVisit) {
+TEST_F(HeroStageTest, SpringLaunchesAndCountsInEveryFrameSpentInIt) {
     AtCell(20, 8);
     grid[GridAt(20, 8)] = CellSpring;
-    grid[GridAt(22, 8)] = CellSpring;
     Achieved[TotSprings] = 5;
     pxs = 4;
     SetCol(1, 2, 3, 0.5f);
@@ -254,20 +253,29 @@ TEST_F(HeroStageTest, SpringLaunchesEveryFrameAndCountsOncePerVisit) {
     EXPECT_EQ(pf::GetAlpha(), 1.0f);  // the drawing state is reset first
     EXPECT_EQ(JSizeX, 1.0f);
     EXPECT_FALSE(herocell.eat);
-    SpringsAndEating();
-    SpringsAndEating();
-    EXPECT_EQ(Cued(), (std::vector<int>{SfxSpring, SfxSpring, SfxSpring}));
     EXPECT_EQ(Achieved[TotSprings], 6);
-    // Out and back in counts again; another spring next door counts at once.
-    pmx = 21;
-    SpringsAndEating();
-    pmx = 20;
-    SpringsAndEating();
-    EXPECT_EQ(Achieved[TotSprings], 7);
-    pmx = 22;
-    SpringsAndEating();
+    // Still in the same spring cell next frame (or passing it mid-jump): launched again
+    // from phase 1, counted again, heard again.
+    for (float phase : {2.0f, 9.0f}) {
+        pjump = phase;
+        jumpboost = 3;
+        SpringsAndEating();
+        EXPECT_EQ(pjump, 1.0f);
+        EXPECT_EQ(jumpboost, 40);
+    }
+    EXPECT_EQ(Cued(), (std::vector<int>{SfxSpring, SfxSpring, SfxSpring}));
     EXPECT_EQ(Achieved[TotSprings], 8);
     EXPECT_EQ(grid[GridAt(20, 8)], CellSpring);
+    // The bubble clears the phase every frame, yet every frame in the spring counts.
+    pPower = 30;
+    SoundLog().clear();
+    for (int i = 0; i < 4; ++i) {
+        pjump = 0;
+        SpringsAndEating();
+    }
+    EXPECT_EQ(Achieved[TotSprings], 12);
+    EXPECT_EQ(Cued().size(), 4u);
+    pPower = 0;
     // The thousandth launch grants the award; its comment comes before the spring sound.
     AtCell(20, 8);
     grid[GridAt(20, 8)] = CellSpring;
@@ -276,11 +284,12 @@ TEST_F(HeroStageTest, SpringLaunchesEveryFrameAndCountsOncePerVisit) {
     ASSERT_EQ(comments.size(), 1u);
     EXPECT_EQ(comments.front()->txt, "Bouncy Bouncy - Really likes springs");
     EXPECT_EQ(Cued(), (std::vector<int>{SfxAward, SfxSpring}));
-    pmx = 0;
+    // The 1001st, one frame later, asks again: no comment, no award sound.
+    SoundLog().clear();
     SpringsAndEating();
-    pmx = 20;
-    SpringsAndEating();
+    EXPECT_EQ(Achieved[TotSprings], 1001);
     EXPECT_EQ(comments.size(), 1u);
+    EXPECT_EQ(Cued(), (std::vector<int>{SfxSpring}));
     // Rows outside 0..15 and columns left of the grid test nothing.
     for (int r : {-1, 16}) {
         AtCell(20, r);
