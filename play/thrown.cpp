@@ -140,9 +140,9 @@ void StrikeOutcome(int o, int r) {
         Killed(kind);
         c[okind] = 0.0f;  // the thrown object flies on
     }
-    const bool hat = t[okind] == KindHatThrown;
+    // A boomerang hat used up here leaves the hand "out"; the player step empties it
+    // once no hat is worn.
     HitBossOrShrink(o, r);
-    if (hat && t[okind] == 0.0f) ReleaseHatOut();
     Smash(c[ox], c[oy], TruncInt(t[ocol]), 8.0f, 2);
     PlaySFX(SfxBreak, 0.6f, 1.0f, 0.0f);
     Add(StatStruck, 1);
@@ -166,11 +166,6 @@ void FreezeOutcome(int o, int r) {
     PlaySFXS(SfxLetter, 1.0f);
     PlaySFX(SfxFreeze, 2.0f, 1.0f, 0.0f);
     Add(StatIced, 1);
-}
-
-void ReleaseHatOut() {
-    // Hat 50, if still worn, refills the empty hand by its own rule.
-    if (BHeld == HeldHatOut) BHeld = HeldNone;
 }
 
 void HitBossOrShrink(int o, int r) {

@@ -35,8 +35,6 @@ void HitOutcome(int o, int r);
 void StrikeOutcome(int o, int r);
 // Ice (row o) hitting creature row r.
 void FreezeOutcome(int o, int r);
-// A used-up boomerang hat frees the hand it locked: BHeld HeldHatOut becomes HeldNone.
-void ReleaseHatOut();
 
 // A sphere (row o) touching creature row r: the creature becomes a hat item in the
 // sphere's row, or a boss loses a hit point, or an enlarged creature shrinks one size.

@@ -12,7 +12,6 @@
 #include "play/movers/movers.h"
 #include "play/movers/rules.h"
 #include "play/player.h"
-#include "play/thrown.h"
 
 namespace movers {
 
@@ -67,13 +66,10 @@ void Return(int fo) {
     if (o[oy] < py && o[oys] < 24.0f) o[oys] += 1.0f;
     if (!(std::fabs(o[oy] - py) < 32.0f && std::fabs(o[ox] - px) < 32.0f)) return;
     o[okind] = 0.0f;
-    if (BHeld != HeldHatOut) return;
-    if (pPower == 50) {
+    // Caught after hat 50 is gone, it just vanishes: the player step frees the hand.
+    if (BHeld == HeldHatOut && pPower == 50) {
         BHeld = HeldHat;
         PlaySFX(SfxLand, 1.0f, 1.0f, 0.0f);
-    } else {
-        // Hat 50 has run out: the hand must not stay locked for the rest of the level.
-        ReleaseHatOut();
     }
 }
 

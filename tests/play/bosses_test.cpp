@@ -579,7 +579,9 @@ TEST_F(BossesTest, BoomerangCatch) {
     struct Case { int power; int held; int wantHeld; bool sound; };
     const Case cases[] = {
         {50, HeldHatOut, HeldHat, true},
-        {0, HeldHatOut, HeldNone, false},  // hat 50 ran out: the hand is freed
+        // Hat 50 ran out or gave way to another: the hat just vanishes.
+        {0, HeldHatOut, HeldHatOut, false},
+        {21, HeldHatOut, HeldHatOut, false},
         {50, HeldFlower, HeldFlower, false},
     };
     for (const Case& c : cases) {
@@ -590,12 +592,7 @@ TEST_F(BossesTest, BoomerangCatch) {
         qvtest::SoundLog().clear();
         Step();
         EXPECT_EQ(F(0, okind), 0);
-        // The hand's release itself belongs to the thrown objects; here it must not be
-        // handed the hat back.
-        if (c.wantHeld == HeldNone)
-            EXPECT_NE(BHeld, HeldHat);
-        else
-            EXPECT_EQ(BHeld, c.wantHeld) << c.power << " " << c.held;
+        EXPECT_EQ(BHeld, c.wantHeld) << c.power << " " << c.held;
         EXPECT_EQ(Cued().empty(), !c.sound);
     }
 }

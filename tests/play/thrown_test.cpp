@@ -529,22 +529,24 @@ TEST_F(Thrown, FourIcesFreezeABig4Creature) {
 
 // ---- the boomerang hat's hand ------------------------------------------------------------
 
-TEST_F(Thrown, UsedUpBoomerangHatFreesTheHand) {
-    struct Case { float state; int held; };
-    const Case cases[] = {{StateBoss, HeldNone}, {StateBig2, HeldNone}, {StateNormal, HeldHatOut}};
+TEST_F(Thrown, UsedUpBoomerangHatLeavesTheHandOut) {
+    // Used up on a boss or a grown creature, the hat is gone like any thrown object and
+    // nothing gives it back: the hand stays "out" until the player step finds no hat worn.
+    struct Case { float state; bool usedUp; };
+    const Case cases[] = {{StateBoss, true}, {StateBig2, true}, {StateNormal, false}};
     for (const Case& c : cases) {
         Obj.fill(0);
+        pPower = 50;
         BHeld = HeldHatOut;
         Throw(0, KindHatThrown, 500, 300);
         Row(1, 1, 500, 300, c.state);
         F(1, ohp) = 3;
+        ResetRandDraws();
         StrikeOutcome(0, 1);
-        EXPECT_EQ(BHeld, c.held) << c.state;
+        EXPECT_EQ(BHeld, HeldHatOut) << c.state;
+        EXPECT_EQ(F(0, okind) != KindHatThrown, c.usedUp) << c.state;
+        EXPECT_EQ(RandDraws(), c.state == StateBoss ? 2u + 98u : 98u) << c.state;
     }
-    // A hand that holds something else is left alone.
-    BHeld = HeldFlower;
-    ReleaseHatOut();
-    EXPECT_EQ(BHeld, HeldFlower);
 }
 
 }  // namespace
