@@ -28,9 +28,8 @@ void BossClearTrail(int fo) {
 
 void FloatyFallCap(int fo) {
     float* const o = &Obj[fo * ObjFields];
+    // Every kind alike: a vertical platform caught on its way down keeps crawling at 0.5
+    // after the hat, since it only ever flips its speed's sign.
     if (pPower != 9) return;
-    // A vertical platform keeps its pace: it would crawl at the cap for good, since it only
-    // ever flips its speed's sign.
-    if (o[ostate] == StatePlatform) return;
     if (o[oys] > 0.5f && py > -16.0f) o[oys] = 0.5f;
 }

@@ -19,7 +19,7 @@ class MoversRun : public PlayFixture {
 protected:
     // A vertical platform as the tile pass makes one, 128 px each way.
     static int PlatV(int column, int row) {
-        const int r = TakeObj();
+        const int r = FreeObj();
         F(r, okind) = KindPlatV;
         F(r, ox) = static_cast<float>(column * 64);
         F(r, oy) = static_cast<float>(row * 64 + cy);
@@ -59,7 +59,7 @@ TEST_F(MoversRun, TheTrailStartsEmptyAndFollowsTheHero) {
     EXPECT_EQ(TrailX[2], -100);
 }
 
-TEST_F(MoversRun, PlatformsKeepTheirPaceUnderTheFloatyHat) {
+TEST_F(MoversRun, FloatyHatLeavesFallingPlatformsCrawling) {
     StartOn(2024, 2, 5);
     const int a = PlatV(12, 6);
     const int b = PlatV(14, 8);
@@ -70,16 +70,23 @@ TEST_F(MoversRun, PlatformsKeepTheirPaceUnderTheFloatyHat) {
     for (int r = 0; r < ObjRows; ++r)
         if (F(r, okind) == 3) walker = r;
     ASSERT_GE(walker, 0);
+    // Each platform rises at its pace until it turns down; the hat cuts it to 0.5 then,
+    // and it keeps 0.5 both ways after the hat is gone.
+    bool slow[2] = {false, false};
     for (int f = 0; f < 700; ++f) {
         if (f == 600) pPower = 0;
         const float y = F(walker, oy);
         Frames(1);
-        ASSERT_EQ(std::fabs(F(a, oys)), 2.25f) << f;
-        ASSERT_EQ(std::fabs(F(b, oys)), 2.25f) << f;
+        for (int i = 0; i < 2; ++i) {
+            const float s = std::fabs(F(i == 0 ? a : b, oys));
+            if (!slow[i] && s == 0.5f) slow[i] = true;
+            ASSERT_EQ(s, slow[i] ? 0.5f : 2.25f) << f << " platform " << i;
+        }
         if (f > 2 && f < 40 && F(walker, oys) != 0) {
             ASSERT_LE(F(walker, oy) - y, 2.5f) << f;
         }
     }
+    EXPECT_TRUE(slow[0] && slow[1]);
     EXPECT_TRUE(BrokenState().empty()) << BrokenState();
 }
 
