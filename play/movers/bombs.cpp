@@ -14,8 +14,8 @@ namespace movers {
 
 namespace {
 
-// Ordinary enemies inside the box around (x, y) go, 100 points each. The fruit's box is
-// far larger and its debris takes a light colour.
+// Ordinary enemies inside the box around (x, y) go, 100 points each: a bomb's box, or the
+// fruit's far larger one with debris in a light colour.
 void Sweep(float x, float y, bool fruit) {
     const float w = fruit ? 600.0f : 200.0f;
     const float h = fruit ? 400.0f : 120.0f;
@@ -32,15 +32,18 @@ void Sweep(float x, float y, bool fruit) {
     }
 }
 
-// A bomb blasts the cells away; a fruit paints them and pays for each.
+// A bomb blasts the cells away; a fruit paints them and pays for each. A row freed earlier
+// in its own turn is neither: no sound, no cell change, no sweep.
 void Burst(float* o) {
+    const bool bomb = o[okind] == KindBomb;
     const bool fruit = o[okind] == KindFruit;
     const float x = o[ox];
     const float y = o[oy];
     Gimme(10, TruncInt(x), TruncInt(y - 64.0f), scorer, scoreg, scoreb);
-    PlaySFXS(fruit ? SfxSplat : SfxBoom, 1.0f);
-    BlastArea(x, y, fruit);
-    Sweep(x, y, fruit);
+    if (bomb) PlaySFXS(SfxBoom, 1.0f);
+    if (fruit) PlaySFXS(SfxSplat, 1.0f);
+    BlastArea(x, y, bomb ? BlastCells::Clear : fruit ? BlastCells::Paint : BlastCells::Keep);
+    if (bomb || fruit) Sweep(x, y, fruit);
     const int colour = LightCol();
     Smash(x, y, colour, 5.0f, 5);
     // Freed last, so none of the burst's debris takes this row.

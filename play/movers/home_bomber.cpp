@@ -33,7 +33,7 @@ void Explode(float* o) {
     o[okind] = 0.0f;
     Gimme(150, TruncInt(x), TruncInt(y - 64.0f), scorer, scoreg, scoreb);
     PlaySFXS(SfxBoom, 1.0f);
-    BlastArea(x, y, false);
+    BlastArea(x, y, BlastCells::Clear);
     Smash(x, y, 24, 5.0f, 5);
     if (pshield != 0) return;
     LoseLife();

@@ -52,7 +52,7 @@ void HoldAndRewind(float* o) {
     o[oys] = 0.0f;
 }
 
-void BlastArea(float x, float y, bool paint) {
+void BlastArea(float x, float y, BlastCells effect) {
     const int c0 = TruncInt(static_cast<double>(x) / 64 - 2);
     const int c1 = TruncInt(static_cast<double>(x) / 64 + 2);
     const int r0 = TruncInt(static_cast<double>(y) / 64 - 1);
@@ -66,10 +66,10 @@ void BlastArea(float x, float y, bool paint) {
             if (grid[cell] > 0)
                 Smash(static_cast<float>(c * 64), static_cast<float>(r * 64), gridi[cell], 3.0f,
                       3);
-            if (paint) {
+            if (effect == BlastCells::Paint) {
                 gridi[cell] = 15;
                 Gimme(25, TruncInt(x), TruncInt(y), 255, 128, 0);
-            } else {
+            } else if (effect == BlastCells::Clear) {
                 grid[cell] = CellEmpty;
             }
         }

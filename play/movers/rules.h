@@ -45,10 +45,12 @@ void LedgeTurn(float* o);
 // advance (not while frozen) and never below 0; both speeds are held at 0.
 void HoldAndRewind(float* o);
 
+// What a blast does to each cell of its area after the cell's debris.
+enum class BlastCells { Clear, Paint, Keep };
 // The blast of the bomber, the bomb and the fruit around (x, y): columns Int(x/64) - 2 ..
 // + 2 (0..998), rows Int(y/64) - 1 .. + 1 (0..14), rows counted from y = 0. Every
-// non-empty cell bursts in its colour; then a blast empties the cell, a paint blast gives
-// it ink 15 and pays 25 points.
-void BlastArea(float x, float y, bool paint);
+// non-empty cell bursts in its colour; then Clear empties the cell, Paint gives it ink 15
+// and pays 25 points, Keep leaves it.
+void BlastArea(float x, float y, BlastCells effect);
 
 }  // namespace movers

@@ -3,6 +3,7 @@
 // of the object pass, on staged pool rows with the sound recorder and the draw counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -280,7 +281,7 @@ TEST_F(MoversTest, BossTrailClearingClipsAndGates) {
     }
 }
 
-TEST_F(MoversTest, FloatyCapSlowsEveryFallButPlatforms) {
+TEST_F(MoversTest, FloatyCapSlowsEveryFallPlatformsIncluded) {
     struct Case { int power; float pyv, kind, state, ys, want; };
     const Case cases[] = {
         {9, 300, 5, 0, 12, 0.5f},      {9, 300, 5, 0, 0.5f, 0.5f},
@@ -289,7 +290,9 @@ TEST_F(MoversTest, FloatyCapSlowsEveryFallButPlatforms) {
         {0, 300, 5, 0, 12, 12},        {10, 300, 5, 0, 12, 12},
         {9, 300, 520, 0, 3, 0.5f},     {9, 300, 1002, StateFalling, 3, 0.5f},
         {9, 300, 10, StateBoss, 3, 0.5f}, {9, 300, 5, StateFrozen, 3, 0.5f},
-        {9, 300, KindPlatV, StatePlatform, 2.25f, 2.25f},
+        {9, 300, KindPlatV, StatePlatform, 2.25f, 0.5f},
+        {9, 300, KindPlatV, StatePlatform, -2.25f, -2.25f},
+        {9, 300, KindPlatH, StatePlatform, 0, 0},
     };
     for (const Case& c : cases) {
         pPower = c.power;
@@ -299,6 +302,34 @@ TEST_F(MoversTest, FloatyCapSlowsEveryFallButPlatforms) {
         FloatyFallCap(0);
         EXPECT_EQ(F(0, oys), c.want) << c.power << " " << c.pyv << " " << c.kind << " " << c.ys;
     }
+}
+
+TEST_F(MoversTest, FloatyHatLeavesAVerticalPlatformCrawlingForGood) {
+    // Cut to 0.5 on its way down, it only ever flips the sign: 0.5 up and down after the
+    // hat is gone.
+    py = 300;
+    Row(0, KindPlatV, 100, 300, StatePlatform, MovePlatV);
+    F(0, olo) = 290;
+    F(0, ohi) = 310;
+    F(0, oys) = 2.25f;
+    const auto frame = [] {
+        F(0, oy) += F(0, oys);  // the common motion
+        FloatyFallCap(0);
+        MovementStep(0);
+    };
+    pPower = 9;
+    frame();
+    EXPECT_EQ(F(0, oys), 0.5f);
+    pPower = 0;
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 200; ++i) {
+        frame();
+        EXPECT_EQ(std::fabs(F(0, oys)), 0.5f) << i;
+        low = std::min(low, F(0, oy));
+        high = std::max(high, F(0, oy));
+    }
+    EXPECT_LT(low, 290.0f);
+    EXPECT_GT(high, 310.0f);
 }
 
 // ---- the movement step: dispatch and the simple movers ------------------------------------
@@ -820,6 +851,45 @@ TEST_F(MoversTest, FruitPaintsAndPaysForEveryCell) {
     EXPECT_EQ(F(1, okind) == 3, false);
     EXPECT_EQ(F(2, okind), 3);
     EXPECT_EQ(score, 385 + 100);
+}
+
+TEST_F(MoversTest, ABombRowFreedInItsOwnTurnBurstsAsNeitherKind) {
+    // The sound, the cell effect and the sweep belong to the bomb and the fruit: a row freed
+    // earlier in its turn (kind 0) keeps only the 10 points, the debris of non-empty cells
+    // and the centre burst.
+    const auto scene = [this](float kind, bool enemy) {
+        Obj.fill(0);
+        grid.fill(0);
+        gridi.fill(0);
+        score = 0;
+        grid[GridAt(10, 14)] = CellWater;
+        gridi[GridAt(10, 14)] = 7;
+        grid[GridAt(9, 13)] = 105;
+        Row(0, kind, 640, 906, 0, MoveBomb);
+        if (enemy) Row(1, 3, 640, 906);
+        Lines(kNone, kNone, 1);
+        qvtest::SoundLog().clear();
+        ResetRandDraws();
+        MovementStep(0);
+        return RandDraws();
+    };
+    const uint64_t bomb = scene(KindBomb, false);
+    const uint64_t fruit = scene(KindFruit, false);
+    EXPECT_EQ(bomb, fruit) << "the same cells burst either way";
+    scene(0.0f, true);
+    EXPECT_EQ(score, 10);
+    EXPECT_TRUE(Cued().empty());
+    EXPECT_EQ(grid[GridAt(10, 14)], CellWater);
+    EXPECT_EQ(grid[GridAt(9, 13)], 105);
+    for (int c = 8; c <= 12; ++c)
+        for (int r = 13; r <= 15; ++r) EXPECT_NE(gridi[GridAt(c, r)], 15) << c << "," << r;
+    EXPECT_EQ(F(1, okind), 3) << "no sweep";
+    int sparks = 0;
+    for (int k = 0; k < ObjRows; ++k) sparks += F(k, okind) > 500;
+    // Two cells of 3 x 3 and the centre's 5 x 5; the first spark took row 0, which the end
+    // of the burst frees again.
+    EXPECT_EQ(sparks, 2 * 9 + 25 - 1);
+    EXPECT_EQ(scene(0.0f, false), bomb - 2) << "all but the sound's draws";
 }
 
 // ---- rising items, debris, the end of the pass ---------------------------------------------
