@@ -39,7 +39,7 @@ void PlayerTimers() {
         pplayer = 0;
         PlaySFXS(SfxHatOff, 1.0f);
     }
-    if (pPowerTime > 0 && outro == 0) {
+    if (pPowerTime > 0 && pPowerTime < 1600 && outro == 0) {
         pplayer = 1;
         --pPowerTime;
         Arc(0.6f, 180, 100, ArcFrame(pPowerTime, 12));

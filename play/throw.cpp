@@ -32,7 +32,8 @@ void AimAtNearest(int row) {
         if (!(kind > 0 && kind < 100)) continue;
         const float dx = fx - Field(r, ox);
         const float dy = fy - Field(r, oy);
-        const float sq = dx * dx + dy * dy;
+        // The sum is rounded to single precision once, not after each square.
+        const auto sq = static_cast<float>(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
         // Compare before the conversion: a far creature (a boss is never culled) would
         // overflow the integer and win.
         if (!(sq < static_cast<float>(kFar))) continue;

@@ -128,9 +128,12 @@ void LifeLossTouch(int fo) {
     if (!HarmGetsThrough(fo)) return;
     // Followers take the hits, except a boss's.
     if (!(TrailTo == 0 || F(fo, ostate) == StateBoss)) return;
-    LoseLife();
+    // The shield before the burst, the pop-up after the sound: this touch's own order.
+    BookLostLife();
+    pshield = 300;
     Smash(static_cast<float>(HeroWorldX()), static_cast<float>(pdy), 6, 16.0f, 6);
     PlaySFXS(SfxLifeLost, 1.0f);
+    pLostLife = 1;
 }
 
 void FollowerLossTouch(int fo) {
@@ -178,12 +181,16 @@ void FrozenBreak(int fo) {
     F(fo, okind) = 0;
 }
 
-void LoseLife() {
+void BookLostLife() {
     flawless = 0;
     --lives;
     Add(StatLost, 1);
-    pshield = 300;
+}
+
+void LoseLife() {
+    BookLostLife();
     pLostLife = 1;
+    pshield = 300;
 }
 
 void FrozenCount() {

@@ -37,8 +37,10 @@ void FollowerLossTouch(int fo);
 void HatRescue(int fo);
 void FrozenBreak(int fo);
 
-// The five changes of every lost life, whatever took it; no sound, burst or random draw
-// (each caller adds its own).
+// The five changes of every lost life, whatever took it: the first three here, then the
+// "-1" pop-up and the shield. No sound, burst or random draw (each caller adds its own).
+// A harmful touch sets the last two itself, around its burst and sound.
+void BookLostLife();
 void LoseLife();
 // One step of the level's frozen count, with the FROZEN extra life at every sixth.
 void FrozenCount();
