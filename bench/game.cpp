@@ -38,7 +38,7 @@ void Crowd(int creatures, int ice) {
         haveIce += k == KindIce;
     }
     for (int i = haveBad; i < creatures; ++i) {
-        const int r = TakeObj();
+        const int r = FreeObj();
         if (r < 0) return;
         float* o = Fields(r);
         std::fill(o, o + ObjFields, 0.0f);
@@ -52,7 +52,7 @@ void Crowd(int creatures, int ice) {
         o[ocol] = 26;
     }
     for (int i = haveIce; i < ice; ++i) {
-        const int r = TakeObj();
+        const int r = FreeObj();
         if (r < 0) return;
         float* o = Fields(r);
         std::fill(o, o + ObjFields, 0.0f);

@@ -81,6 +81,9 @@ void FinishSpark(int o, float x, float y, float r, int colour, float alpha) {
     Obj[o + oanim] = 0.0f;
     Obj[o + ostate] = StateNormal;
     Obj[o + oalpha] = alpha;
+    // A spark never meets the hit-point removal, whatever the row's last occupant left;
+    // its combo, range and spare fields stay as they were.
+    Obj[o + ohp] = 0.0f;
     Obj[o + ocol] = static_cast<float>(colour);
     Obj[o + ocolx] = 0.0f;
     Obj[o + ocoly] = 0.0f;
@@ -97,7 +100,7 @@ void Burst(float x, float y, int colour, float n, int rings, float alpha, Speeds
         const int a = RandInt(0, 360);
         const float last = n - 1.0f;
         for (float i = 0.0f; i <= last; i += 1.0f) {
-            const int row = TakeObj();
+            const int row = FreeObj();
             if (row < 0) continue;
             const int o = row * ObjFields;
             Obj[o + okind] = static_cast<float>(500 + RandInt(1, 52));
@@ -112,7 +115,7 @@ constexpr double DegToRad = 3.14159265358979323846 / 180.0;
 
 int AddBad(int tx, int ty, int kind, int state, int clearCell, int appear) {
     if (clearCell == 1) assert(InGrid(tx, ty));
-    const int row = TakeObj();
+    const int row = FreeObj();
     if (row < 0) return 0;
     const int o = row * ObjFields;
     Obj[o + okind] = static_cast<float>(kind);

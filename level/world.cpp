@@ -49,9 +49,3 @@ int FreeObj() {
     return -1;
 }
 
-int TakeObj() {
-    const int r = FreeObj();
-    if (r < 0) return -1;
-    for (int k = 0; k < ObjFields; ++k) Obj[r * ObjFields + k] = 0.0f;
-    return r;
-}

@@ -176,10 +176,8 @@ constexpr int MoveRise = 99;
 constexpr int MoveDebris = 1001;
 constexpr int MoveDebrisFall = 1002;
 
-// The first free row 0..999, or -1 when every row is live. Does not claim the row.
+// The first free row 0..999, or -1 when every row is live. Does not claim the row: the
+// caller writes okind (and the other fields its new object sets) before asking again.
+// A freed row keeps its last occupant's fields, so a maker writes every field its object
+// starts with; the rest (a platform's range, the spare fields) stay as they were.
 int FreeObj();
-// Takes the first free row for a new object: every field of the row is set to 0, so
-// nothing of the last occupant (its hit points above all) leaks into the new object.
-// The caller writes okind and the fields its object uses. Returns the row or -1.
-// Every creator of a pool object goes through this.
-int TakeObj();

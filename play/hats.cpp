@@ -233,7 +233,7 @@ void HatBurst(int kind, int lo, int hi, int move) {
     pPowerTime = 0;
     PlaySFXS(SfxHatBurst, 1.0f);
     for (int k = 0; k < kBurstPieces; ++k) {
-        const int r = TakeObj();
+        const int r = FreeObj();
         if (r < 0) continue;  // a full pool stays full for the rest of the burst
         StartFromHand(r, kind, LightCol());
         int xs = RandInt(lo, hi);

@@ -32,17 +32,22 @@ void CrumbleStep() {
         PlaySFX(SfxCrumble, 1.0f, 1.0f, 0.0f);
         Gimme(25, c * 64, pmy * 64 + cy, scorer, scoreg, scoreb);
         pfloor = 16;  // the hero hangs on a moment before falling
-        // A fresh row: nothing of the last occupant (a burst item's negative hit points)
-        // may kill the block in its first frame.
-        const int r = TakeObj();
+        const int r = FreeObj();
         if (r >= 0) {
             float* o = &Obj[static_cast<size_t>(r * ObjFields)];
             o[okind] = static_cast<float>(1000 + grid[cell]);
             o[ox] = static_cast<float>(c * 64);
             o[oy] = static_cast<float>(row * 64 + cy);
+            o[oxs] = o[oys] = 0.0f;
+            o[oang] = o[ospin] = 0.0f;
             o[omove] = static_cast<float>(MoveSink);
+            o[oanim] = 0.0f;
             o[ostate] = static_cast<float>(StateFalling);
             o[oalpha] = 1.0f;
+            // Hit points of its own: a row freed with negative ones would kill the block
+            // in its first frame. Its range and spare fields keep what the row held.
+            o[ohp] = 0.0f;
+            o[ocombo] = 0.0f;
             o[ocol] = static_cast<float>(gridi[cell]);
             o[ocolx] = static_cast<float>(pmx);
             o[ocoly] = static_cast<float>(row);

@@ -62,7 +62,10 @@ void ObjectPass() {
     CensusHead();
     // No list of live rows: a free row costs the skip test and the row end.
     for (int fo = 0; fo < ObjRows; ++fo) {
-        if (F(fo, okind) > 0.0f) ObjectRow(fo);
+        if (F(fo, okind) > 0.0f)
+            ObjectRow(fo);
+        else if (F(fo, okind) == 0.0f)
+            F(fo, ospare) = 0.0f;  // the one field a free row has cleared on the way
         pf::SetAlpha(1.0f);
         Blend(1);
     }

@@ -61,7 +61,7 @@ void PlatHSpawner(int x, int y) {
     const int n = c - CellPlatH;
     const int j = RandInt(-120, 120);  // one offset shared by the whole row
     for (int i = 1; i <= n; ++i) {
-        const int row = TakeObj();
+        const int row = FreeObj();
         if (row < 0) continue;
         const int b = PlatformX(x, sx, i);
         PutPlatform(row, {KindPlatH, MovePlatH, static_cast<float>(b + j),
@@ -85,7 +85,7 @@ void PlatVSpawner(int x, int y) {
     const int lo = top - h < 32 ? 32 : top - h;
     const int hi = top + h > JScrh - 32 ? JScrh - 32 : top + h;
     for (int i = 1; i <= n; ++i) {
-        const int row = TakeObj();
+        const int row = FreeObj();
         if (row < 0) continue;
         PutPlatform(row, {KindPlatV, MovePlatV, static_cast<float>(PlatformX(x, sx, i)),
                           static_cast<float>(top), 0.0f, -3.0f * zspd, static_cast<float>(lo),

@@ -148,7 +148,7 @@ void ThrowStep() {
     if (outro != 0) return;
     if (BHeld == HeldHatOut) return;
     // A full pool keeps the object in hand and the latch clear: the next free row throws.
-    const int row = TakeObj();
+    const int row = FreeObj();
     if (row < 0) return;
     PlaySFXS(SfxThrow, 1.0f);
     Add(StatThrown, 1);

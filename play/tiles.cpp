@@ -89,10 +89,12 @@ void Drip(int x, int y) {
     if (tweedoo != 1) return;
     const float rate = static_cast<float>(RandFloat(0.8, 1.2));
     PlaySFXS(SfxShot, rate);
-    // A fresh row: a row freed with a negative ohp would kill the drop on its first turn.
-    const int row = TakeObj();
+    const int row = FreeObj();
     if (row < 0) return;
     float* o = &Obj[static_cast<size_t>(row * ObjFields)];
+    // Hit points of its own: a row freed with negative ones would kill the drop on its
+    // first turn. The range and spare fields keep what the row held.
+    o[ohp] = 0;
     o[okind] = KindDrip;
     o[ox] = static_cast<float>(x * 64);
     o[oy] = static_cast<float>(y * 64 + cy + 32);  // the underside of the cell

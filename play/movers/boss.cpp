@@ -52,15 +52,21 @@ float* Missile(int r, int kind, const float* from, float dy) {
     m[okind] = static_cast<float>(kind);
     m[ox] = from[ox];
     m[oy] = from[oy] + dy;
+    m[oang] = 0.0f;
+    m[oanim] = 0.0f;
+    m[ostate] = StateNormal;
     m[oalpha] = 1.0f;
     m[ohp] = 20.0f;
+    m[ocombo] = 0.0f;
     m[ocol] = 26.0f;
+    m[ocolx] = 0.0f;
+    m[ocoly] = 0.0f;
     return m;
 }
 
 void BossThrow(const float* o, int kind, int sound, float dy) {
     if (RandInt(0, 50) != 1 || ocofall >= 1) return;
-    const int r = TakeObj();
+    const int r = FreeObj();
     if (r < 0) return;
     PlaySFXS(sound, 1.0f);
     const int side = RandInt(1, 2);

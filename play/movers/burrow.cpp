@@ -35,7 +35,7 @@ void Tunnel(const float* o) {
 
 // A sphere gift (t 1) or a fireball (t 2) thrown left from above its head.
 void Spit(const float* o) {
-    const int r = TakeObj();
+    const int r = FreeObj();
     if (r < 0) return;
     PlaySFXS(SfxSpit, 1.0f);
     const int t = RandInt(1, 2);

@@ -20,7 +20,7 @@ namespace {
 void Fling(const float* o) {
     const double rate = RandFloat(0.8, 1.2);
     PlaySFXS(SfxShot, static_cast<float>(rate));
-    const int r = TakeObj();
+    const int r = FreeObj();
     if (r < 0) return;
     PlaySFXS(SfxSpit, 1.0f);
     const int dir = RandInt(1, 2);
@@ -37,7 +37,7 @@ void Fling(const float* o) {
 
 // A fireball from above the boss's head, the way its speed points (right when 0).
 void Fire(const float* o) {
-    const int r = TakeObj();
+    const int r = FreeObj();
     if (r < 0) return;
     PlaySFXS(SfxBossThrow, 1.0f);
     (void)RandInt(1, 1);  // its value is not used; the draw keeps its place

@@ -24,7 +24,7 @@ bool Reload(float* o) {
 
 // The shot flies straight from the shooter (dir -1 left, 1 right).
 void Shoot(const float* from, float dir) {
-    const int r = TakeObj();
+    const int r = FreeObj();
     if (r < 0) return;
     float* const s = RowOf(r);
     const double speed = RandFloat(6, 9);

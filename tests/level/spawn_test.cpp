@@ -47,8 +47,9 @@ TEST_F(Spawn, AddBadWritesEveryFieldOfACreature) {
     ResetRandDraws();
     EXPECT_EQ(AddBad(3, 5, 1, StateNormal, 1, 0), 0);
     EXPECT_EQ(RandDraws(), 1u);
+    // The range and spare fields keep the old occupant's values; its hit points do not.
     const float want[ObjFields] = {1, 184, 384, -3.0f - d, -2, 0, 0, MoveHop, 0, StateNormal,
-                                   1, 0, 0, 0, 0, 4, 0, 26, 0, 0};
+                                   1, -7, -7, -7, -7, 4, 0, 26, 0, 0};
     for (int k = 0; k < ObjFields; ++k) EXPECT_FLOAT_EQ(F(0, k), want[k]) << "field " << k;
     EXPECT_EQ(grid[GridAt(3, 5)], CellEmpty);
     EXPECT_EQ(gridi[GridAt(3, 5)], 17);
@@ -174,8 +175,10 @@ TEST_F(Spawn, SmashRingFieldByField) {
         EXPECT_EQ(F(row, ocol), 11.0f);
         EXPECT_EQ(F(row, ocolx), 0.0f);
         EXPECT_EQ(F(row, ocoly), 0.0f);
-        // Fields a spark does not use start at 0, never the old occupant's values.
-        for (int k : {olo, ohi, otravel, ospare, ohp, ocombo}) EXPECT_EQ(F(row, k), 0.0f);
+        // Row 3's range, spare and combo fields stay the old occupant's; its negative hit
+        // points never reach a spark. The later rows were never used.
+        for (int k : {olo, ohi, otravel, ospare, ocombo}) EXPECT_EQ(F(row, k), row == 3 ? -9.0f : 0.0f);
+        EXPECT_EQ(F(row, ohp), 0.0f);
     }
     EXPECT_EQ(F(11, okind), 0.0f);
 }

@@ -109,16 +109,15 @@ TEST_F(Pool, FreeObjFindsLowestFreeRowWithoutClaimingIt) {
     EXPECT_EQ(FreeObj(), -1);
 }
 
-TEST_F(Pool, FreedRowKeepsOldFieldsButTakeObjClearsThem) {
+TEST_F(Pool, AFreedRowIsHandedOutWithItsOldFields) {
     for (int k = 0; k < ObjFields; ++k) Obj[7 * ObjFields + k] = -3.0f - k;
     for (int r = 0; r < 7; ++r) Obj[r * ObjFields + okind] = 1.0f;
     Obj[7 * ObjFields + okind] = 0.0f;  // freeing touches only the kind
     EXPECT_EQ(FreeObj(), 7);
-    EXPECT_EQ(Obj[7 * ObjFields + ohp], -3.0f - ohp);
-    EXPECT_EQ(TakeObj(), 7);
-    for (int k = 0; k < ObjFields; ++k) EXPECT_EQ(Obj[7 * ObjFields + k], 0.0f) << k;
+    EXPECT_EQ(FreeObj(), 7) << "asking claims nothing";
+    for (int k = 1; k < ObjFields; ++k) EXPECT_EQ(Obj[7 * ObjFields + k], -3.0f - k) << k;
     for (int r = 0; r < ObjRows; ++r) Obj[r * ObjFields + okind] = 2.0f;
-    EXPECT_EQ(TakeObj(), -1);
+    EXPECT_EQ(FreeObj(), -1);
 }
 
 }  // namespace

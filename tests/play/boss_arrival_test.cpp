@@ -49,7 +49,7 @@ TEST_F(BossArrivalRun, BossSongCameraAndTheLevelSongAfter) {
     Frames(1);
     ASSERT_EQ(bossnow, 0);
 
-    const int row = TakeObj();
+    const int row = FreeObj();
     ASSERT_GE(row, 0);
     F(row, okind) = 10;
     F(row, ostate) = StateBoss;

@@ -146,7 +146,7 @@ TEST_F(ObjectHead, RowsCreatedAndRemovedDuringThePass) {
         ObjectRowHook = [&](int fo) {
             if (fo == 10 && c.removeAt10 >= 0) F(c.removeAt10, okind) = 0;
             if ((fo == 10 && c.createAt10) || (fo == 12 && c.createAt12)) {
-                made = TakeObj();
+                made = FreeObj();
                 F(made, okind) = 2;
                 F(made, ox) = 700;
                 F(made, oy) = 300;

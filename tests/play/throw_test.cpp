@@ -80,15 +80,21 @@ TEST_F(Throw, CommonFieldsBehindTheHand) {
     py = -100.0f;
     ThrowNow(HeldSphere);
     EXPECT_EQ(F(0, oy), -126.0f);
-    // A stale row is cleared: nothing of its last occupant rides along.
+    // The throw writes neither the range nor the spare fields: the row keeps them. A code
+    // with no launch of its own keeps the old speeds too.
     Obj.fill(0.0f);
-    F(0, okind) = 0;
-    F(0, olo) = 77;
+    for (int k : {olo, ohi, otravel, ospare}) F(0, k) = 70.0f + k;
     F(0, oxs) = 5;
-    ThrowNow(4);  // no launch of its own
+    ThrowNow(4);
     EXPECT_EQ(F(0, okind), 154);
-    EXPECT_EQ(F(0, olo), 0);
-    EXPECT_EQ(F(0, oxs), 0);
+    for (int k : {olo, ohi, otravel, ospare}) EXPECT_EQ(F(0, k), 70.0f + k) << k;
+    EXPECT_EQ(F(0, oxs), 5);
+    for (int code : {HeldBomb, HeldFruit, HeldWimbletoe, HeldHat, HeldFlower}) {
+        Obj.fill(0.0f);
+        for (int k : {olo, ohi, otravel, ospare}) F(0, k) = 70.0f + k;
+        ThrowNow(code);
+        for (int k : {olo, ohi, otravel, ospare}) EXPECT_EQ(F(0, k), 70.0f + k) << code << " " << k;
+    }
 }
 
 TEST_F(Throw, FlowerIceSphereLaunch) {
@@ -142,6 +148,9 @@ TEST_F(Throw, StickyHatAimsFlowersAtTheNearestCreature) {
         {{{8, 3, 488 + 480, 594, 0}, {9, 4, 488 - 480, 594, 0}}, 10, 0},  // tie: lower row
         {{{8, 3, 488 + 50000, 594, 0}, {9, 4, 488 - 1000, 594, 0}},
          -1000.0f / 48, 0},                                     // far boss never wins
+        // 4097^2 + 1 rounds once to 16785410, above the second's 16785408; squaring
+        // in single precision first would give 16785408 to both and keep the first.
+        {{{8, 3, 488 - 4097, 593, 0}, {9, 4, 488 - 4097, 594, 0}}, -4097.0f / 48, 0},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         Obj.fill(0.0f);

@@ -259,7 +259,7 @@ TEST_F(Drips, TheDropRow) {
     EXPECT_EQ(d[omove], MoveStraight);
     EXPECT_EQ(d[oalpha], 1);
     EXPECT_EQ(d[ohp], 0);
-    EXPECT_EQ(d[olo], 0);
+    EXPECT_EQ(d[olo], 9) << "the range is not the drop's to clear";
     EXPECT_EQ(Row(1)[okind], KindDrip);
     EXPECT_EQ(Row(1)[ox], 14 * 64);
 }

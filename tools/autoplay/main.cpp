@@ -259,9 +259,11 @@ void Stage(const Put& p) {
         AddBad(col, row, p.kind, TruncInt(p.state), 0, 0);
         return;
     }
-    const int r = TakeObj();
+    const int r = FreeObj();
     if (r < 0) return;
     float* o = &Obj[r * ObjFields];
+    // A staged object starts from a clean row: only what --put gives, and these.
+    std::fill(o, o + ObjFields, 0.0f);
     o[okind] = static_cast<float>(p.kind);
     o[ox] = px + 64 * p.dx;
     o[oy] = py + 64 * p.dy;
