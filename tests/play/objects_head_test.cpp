@@ -170,6 +170,13 @@ TEST_F(ObjectHead, RowsCreatedAndRemovedDuringThePass) {
     EXPECT_EQ(MovingObjects, 29);
 }
 
+TEST_F(ObjectHead, AFreeRowHasOnlyItsSpareFieldCleared) {
+    Put(2, 1);
+    for (int k = 1; k < ObjFields; ++k) F(5, k) = 10.0f + k;  // a freed row
+    Pass();
+    for (int k = 1; k < ObjFields; ++k) EXPECT_EQ(F(5, k), k == ospare ? 0.0f : 10.0f + k) << k;
+}
+
 TEST_F(ObjectHead, NegativeKindIsSkipped) {
     Put(3, 1);
     F(3, okind) = -1;

@@ -251,6 +251,16 @@ TEST_F(Timers, TheHatArcAndTheWornHat) {
     EXPECT_TRUE(Record(PlayerTimers).empty());
     EXPECT_EQ(pPowerTime, 500);
     EXPECT_EQ(pplayer, 1);
+    // A time of 1600 or more is not counted and draws nothing.
+    outro = 0;
+    for (int t : {1600, 5000}) {
+        pPowerTime = t;
+        EXPECT_TRUE(Record(PlayerTimers).empty()) << t;
+        EXPECT_EQ(pPowerTime, t);
+    }
+    pPowerTime = 1599;
+    EXPECT_EQ(Arcs(Record(PlayerTimers)).size(), 1u);
+    EXPECT_EQ(pPowerTime, 1598);
 }
 
 }  // namespace
