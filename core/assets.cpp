@@ -47,12 +47,13 @@ void LoadSheet(int s, const std::string& plain, const std::string& glow) {
     Load(sprt[static_cast<size_t>(s + 25)], glow, 64, 64, 100);
 }
 
-// Sounds are loaded once and kept across display-mode changes: the mixer does not depend
-// on the display, and freeing a sound would cut off the title music or an effect playing.
-void KeepOrLoad(pf::Sound& slot, const std::string& file) {
-    if (slot != 0) return;
-    slot = pf::LoadSound(file);
-    if (slot == 0) LogLoadFailure(file);
+// Sounds too are loaded anew on every display-mode change. A sound still playing then
+// goes on from the old copy to its end (the mixer holds it), so nothing is cut off.
+void LoadSoundInto(pf::Sound& slot, const std::string& file) {
+    const pf::Sound s = pf::LoadSound(file);
+    if (s == 0) LogLoadFailure(file);
+    pf::FreeSound(slot);
+    slot = s;
 }
 
 void FirstOpening() {
@@ -91,7 +92,7 @@ int LoadCommon() {
     Load(logo, "logo.png");
     Load(PeLogo, "Pemblish.png");
     Debug("\tBadgeGet");
-    KeepOrLoad(BadgeGet, "open.ogg");
+    LoadSoundInto(BadgeGet, "open.ogg");
 
     if (FirstRun == 0) FirstOpening();
 
@@ -107,7 +108,7 @@ int LoadCommon() {
         const std::string file = Digits(n, 3) + ".wav";
         if (!pf::IsFile(file)) continue;
         Debug("\tSFX(" + std::to_string(n) + ")");
-        KeepOrLoad(sfx[static_cast<size_t>(n)], file);
+        LoadSoundInto(sfx[static_cast<size_t>(n)], file);
     }
     Debug("Sounds loaded");
     Debug("");
@@ -123,8 +124,8 @@ int LoadGame() {
 
     Load(gamelogo, "logo.png");
     Loader(1);
-    KeepOrLoad(theme, "Theme.ogg");
-    KeepOrLoad(closure, "Closure.ogg");
+    LoadSoundInto(theme, "Theme.ogg");
+    LoadSoundInto(closure, "Closure.ogg");
     Loader(2);
     Load(stars, "stars_32.png", 32, 32, 100);
     Load(arcI, "arc.png", 128, 128, 100);

@@ -51,8 +51,11 @@ std::vector<FontLoad> FontPlan(int width) {
     auto mainAt = [&](bool byFamily, int index, int size) {
         return FontLoad{byFamily, index, main, size, MainLine(width, size)};
     };
+    // Slot 2 also sets the F12 overlay, drawn at 1.5 on rows 20 px apart: a 13 px line keeps
+    // those rows apart and still fits the panel's 16 px rows.
+    constexpr int kPanelLine = 13;
     std::vector<FontLoad> plan = {
-        mainAt(false, 1, Pixels(24, f)),  mainAt(false, 2, Pixels(16, f2)),
+        mainAt(false, 1, Pixels(24, f)),  {false, 2, main, Pixels(16, f2), kPanelLine},
         mainAt(false, 3, Pixels(16, f2)), mainAt(false, 4, Pixels(20, f)),
         {false, 5, sub, Pixels(96, f)},   {false, 6, sub, Pixels(72, f)},
         {false, 7, sub, Pixels(32, f)},

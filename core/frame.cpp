@@ -49,11 +49,7 @@ long long UsedMemory() {
 }
 
 void DebugOverlay() {
-    // The lines stand 20 px apart: drawn at 1.5 where they fit that, smaller where not.
-    pf::SetFont(Font[2]);
-    const int line = pf::TextHeight("");
-    const float scale = line * 1.5f > 20.0f ? 20.0f / static_cast<float>(line) : 1.5f;
-    pf::SetScale(scale, scale);
+    // At the frame's scale of 1.5; the second font's line is set so its rows stay apart.
     pf::SetFont(Font[1]);
     SetCol(255, 255, 255, 1);
     Text(2, 2, std::to_string(FramesPerSec));
@@ -68,7 +64,6 @@ void DebugOverlay() {
                      std::to_string(DrawMax[DrawParticle]));
     Text(2, 140, "Moving Objects : " + std::to_string(MovingObjects) + "/999");
     Text(2, 170, "Hit F12 to remove this");
-    pf::SetScale(1.5f, 1.5f);
 }
 }  // namespace
 

@@ -316,8 +316,9 @@ int ControlButton(int slot, int x, int y) {
     }
     // 3.
     if (key(KeyV[s]) == 1) glow = 1;
-    // 4. Icon and caption by the binding as it stood.
-    int icon = -1;
+    // 4. Icon and caption by the binding as it stood. A value no branch draws keeps frame 0,
+    // the sheet's empty cell: the box stays empty but its glow still shows.
+    int icon = 0;
     bool atCorner = false;
     if (b == 0 || (b >= 9 && b <= 254)) {
         icon = IconKey;
@@ -333,11 +334,10 @@ int ControlButton(int slot, int x, int y) {
             icon = IconButton;
         }
     }
-    // A value no branch draws leaves the box empty; it still learns.
-    if (icon < 0) return 0;
     SetSize(3);
     GlowImg(CommonIcons, x, y, icon, CommonIconsF, 1.1f, glow);
     SetSize(1);
+    if (icon == 0) return 0;
     const std::string caption = b == 0 ? "?!" : KeyName(KeyV[s]);
     if (atCorner)
         Text(x, y, caption, 1, 1);

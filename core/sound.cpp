@@ -25,21 +25,23 @@ float Clamp(float v, float lo, float hi) {
 SoundOps SoundAudio = kPlatform;
 const SoundOps& PlatformSound() { return kPlatform; }
 
+void StopIfPlaying(pf::Channel& ch) {
+    if (ch == 0 || !SoundAudio.ChannelPlaying(ch)) return;
+    SoundAudio.StopChannel(ch);
+    SoundAudio.FreeChannel(ch);
+    ch = 0;
+}
+
 int PlaySFXSound(pf::Sound s, float rate, float vol, float pan) {
-    if (Options[OptSound] <= 0 || s == 0) return 0;
     LChan += 1;
     if (LChan >= 256) LChan = ChanSfx;
     vol = Clamp(vol, 0, 1);
     rate = Clamp(rate, 0.25f, 4);
     pan = Clamp(pan, -1, 1);
     pf::Channel& ch = Channel[static_cast<size_t>(LChan)];
-    if (ch != 0 && SoundAudio.ChannelPlaying(ch)) {
-        SoundAudio.StopChannel(ch);
-        SoundAudio.FreeChannel(ch);
-        ch = 0;
-    }
+    StopIfPlaying(ch);
     if (ch == 0) ch = SoundAudio.AllocChannel();
-    if (ch == 0) return 0;
+    if (ch == 0 || s == 0) return 0;
     SoundAudio.CueSound(s, ch);
     const float v = static_cast<float>(Options[OptSound] * Options[OptMaster]) / 100.0f / 100.0f * vol;
     SoundAudio.SetChannelVolume(ch, v);
@@ -51,6 +53,8 @@ int PlaySFXSound(pf::Sound s, float rate, float vol, float pan) {
 
 int PlaySFX(int n, float rate, float vol, float pan) {
     if (n < 1 || n > 200) return 0;
+    // Effects off or the file absent: the slot rotation does not move either.
+    if (Options[OptSound] <= 0 || sfx[static_cast<size_t>(n)] == 0) return 0;
     return PlaySFXSound(sfx[static_cast<size_t>(n)], rate, vol, pan);
 }
 

@@ -63,9 +63,13 @@ int PlaySFX(int n, float rate, float vol, float pan);
 // Plays effect n at about rate with a random pan: draws the pan RandFloat(-0.4, 0.4), then
 // the rate jitter RandFloat(-0.001, 0.001), whether or not sound is on.
 int PlaySFXS(int n, float rate);
-// Plays a loaded sound (rather than an effect number) on the next effect channel by the
-// same channel steps and volume scaling as PlaySFX; the badge sound goes out this way.
+// The channel steps of PlaySFX without its gates: the next effect slot in turn (a channel
+// still playing there is cut off), the sound cued and started at the effect volume, which
+// is 0 while effects are off. A missing sound (0) takes the slot and plays nothing. The
+// badge sound goes out this way.
 int PlaySFXSound(pf::Sound s, float rate, float vol, float pan);
+// Stops a channel that is playing and forgets its handle; a silent one keeps its handle.
+void StopIfPlaying(pf::Channel& ch);
 // Plays a whole piece of music on the music channel, replacing the one playing.
 int PlayMusic(pf::Sound sound);
 

@@ -45,14 +45,6 @@ constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
 double Sin(int deg) { return std::sin(deg * kDeg); }
 
-// Stops a channel that is playing and forgets its handle; a silent one keeps its handle.
-void StopIfPlaying(pf::Channel& ch) {
-    if (ch == 0 || !SoundAudio.ChannelPlaying(ch)) return;
-    SoundAudio.StopChannel(ch);
-    SoundAudio.FreeChannel(ch);
-    ch = 0;
-}
-
 // Stops the channel if it plays and lets the handle go in any case.
 void Release(pf::Channel& ch) {
     if (ch == 0) return;

@@ -49,10 +49,9 @@ void ScanActionControls() {
 }  // namespace
 
 void TitleStart() {
-    if (MusicChannel != 0 && SoundAudio.ChannelPlaying(MusicChannel)) {
-        SoundAudio.StopChannel(MusicChannel);
-        MusicChannel = 0;
-    }
+    // The music player's second drum and the title music; a finished one keeps its handle.
+    StopIfPlaying(Channel[ChanDrumB]);
+    StopIfPlaying(MusicChannel);
     InGame = 1;
     sidetab = 0;
     PlaySFX(SfxSelect, 1.0f, 1.0f, 0.0f);
@@ -72,8 +71,8 @@ void TitleStart() {
 void StartStep() {
     if (MouseInput != 0 || dayLocked != 0) return;
     StartPrompt();
-    if (!ChosenDayMatchesKey()) return;
-    if (startHeld == 1 && startLatch == 0 && optin < -250) {
+    // The wait for the grid holds back the start only: the scan still runs.
+    if (ChosenDayMatchesKey() && startHeld == 1 && startLatch == 0 && optin < -250) {
         TitleStart();
         if (Ended) return;
     }

@@ -59,7 +59,8 @@ std::string ServerSend2(const std::string& input) { return Send("login.php", "we
 
 std::string ServerGet(const std::string& table) {
     SanitiseLogin();
-    // One plain path segment only: the name cannot climb the server's folders.
-    if (table.find('/') != std::string::npos || table.find("..") != std::string::npos) return {};
-    return Fetch("/enscore/tables/" + std::to_string(build::GameWeek) + "/" + Thttp::UrlEncode(table) + ".txt");
+    // The name goes into the path as the caller gives it (the caller encodes what it must);
+    // one that is not a single path segment, or would break the request line, is refused.
+    if (table.find_first_of("/ \r\n") != std::string::npos) return {};
+    return Fetch("/enscore/tables/" + std::to_string(build::GameWeek) + "/" + table + ".txt");
 }

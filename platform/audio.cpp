@@ -43,7 +43,10 @@ constexpr int64_t kMaxFrames = int64_t(1) << 27;
 
 struct Voice {
     int owner = 0;  // channel handle bound to this voice, 0 = free
-    const SoundData* snd = nullptr;
+    // Shared with the sound table: a sound freed while a voice plays it goes on to its end
+    // and is released with the voice's hold on it. The mixer never drops a hold (the memory
+    // is let go by the game's thread, when the voice is bound again, stopped or freed).
+    std::shared_ptr<const SoundData> snd;
     double pos = 0;  // position in source frames
     float vol = 1, pan = 0, rate = 1;
     bool paused = false;
@@ -54,7 +57,7 @@ std::mutex gMix;
 std::array<Voice, kVoices> gVoice;
 // The loaded sounds, handle s at index s - 1. The mixing thread can still be running when
 // the program exits, so the table silences every voice before its sounds go.
-struct SoundTable : std::vector<std::unique_ptr<SoundData>> {
+struct SoundTable : std::vector<std::shared_ptr<const SoundData>> {
     ~SoundTable() {
         std::lock_guard<std::mutex> lock(gMix);
         for (Voice& v : gVoice) {
@@ -154,10 +157,7 @@ void MixLocked(float* out, int frames) {
             }
         }
         v.pos = pos;
-        if (static_cast<int64_t>(pos) >= n) {
-            v.active = false;
-            v.snd = nullptr;
-        }
+        if (static_cast<int64_t>(pos) >= n) v.active = false;
     }
     // In silence the limiter lets go at once: nothing to hear, and the next sound starts clean.
     if (!sounding) {
@@ -207,9 +207,9 @@ Voice* Bind(Channel c) {
     return pick;
 }
 
-const SoundData* SoundOf(Sound s) {
+std::shared_ptr<const SoundData> SoundOf(Sound s) {
     if (s <= 0 || static_cast<size_t>(s) > gSounds.size()) return nullptr;
-    return gSounds[static_cast<size_t>(s) - 1].get();
+    return gSounds[static_cast<size_t>(s) - 1];
 }
 
 // --- loading -------------------------------------------------------------------------
@@ -476,17 +476,12 @@ Sound CreateSound(const std::vector<short>& mono, int rate) {
 }
 
 void FreeSound(Sound s) {
-    std::unique_ptr<SoundData> gone;
+    // The handle is gone at once; a voice still playing the sound keeps it to its end.
+    std::shared_ptr<const SoundData> gone;
     {
         std::lock_guard<std::mutex> lock(gMix);
         if (s <= 0 || static_cast<size_t>(s) > gSounds.size()) return;
         gone = std::move(gSounds[static_cast<size_t>(s) - 1]);
-        for (Voice& v : gVoice)
-            if (gone && v.snd == gone.get()) {
-                v.snd = nullptr;
-                v.active = false;
-            }
-        SettleIfSilent();
     }
 }
 

@@ -24,7 +24,7 @@ int Mybadges = 0;
 
 int Level = 1;
 int ThisDay = 0;
-int cy = 64;
+int cy = 0;  // until the first level is built
 int intro = 0;
 int outro = 0;
 int flawless = 1;

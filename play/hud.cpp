@@ -109,9 +109,10 @@ void BossBar() {
         bossHPW = bossHP;
         bossHPWT = 90;
     }
-    // A boss hit several times as it dies reads below -1; it fills nothing, as -1 does.
+    // Not clamped: -1 fills nothing, and a boss hit again as it dies fills to the left of
+    // the gauge for that frame.
     const int width = (JScrw - 800) / (Level + 5) * (bossHP + 1);
-    if (width > 0) pf::DrawRect(400, top, static_cast<float>(width), 44);
+    pf::DrawRect(400, top, static_cast<float>(width), 44);
     SetCol(255, 255, 255, 0.8f);
     SetSize(0.4f);
     Write(0, FracAt(JScrw, 0.5f), static_cast<float>(JScrh - 22),

@@ -8,10 +8,10 @@
 #include "records/awards.h"
 
 void LevelExit() {
+    if (px > static_cast<float>((LevelLong + 21) * 64)) GiveAchieve(243);
     // While the game ends the camera still pushes the hidden hero on; he has not finished
     // the level however far it carries him.
     if (ending != 0) return;
-    if (px > static_cast<float>((LevelLong + 21) * 64)) GiveAchieve(243);
     if (!(px > static_cast<float>((LevelLong + 20) * 64)) || outro != 0) return;
     if (BHeld == HeldFlower) {
         // The flower is taken home as a life; no statistic, no sound.

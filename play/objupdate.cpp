@@ -78,7 +78,7 @@ void UpdateObject(int fo) {
     LeaveReach(o);
 
     if (o[ohp] < 0.0f) {
-        // Its kind is read before it is cleared; only creature kinds are counted.
+        // Its kind is read before it is cleared; every kind counts where its number falls.
         Killed(TruncInt(o[okind]));
         o[okind] = 0.0f;
         o[ohp] = 0.0f;

@@ -20,8 +20,26 @@ bool IsAwardNumber(int n) {
     return slot >= 1 && slot <= 30;
 }
 
-// Kinds 1..25 fill slots 2..26 of one page, kinds 26..50 those of the next.
-int KindStep(int kind) { return kind <= 25 ? kind + 1 : kind + 16; }
+// Kinds 1..25 fill slots 2..26 of one page, kinds 26..50 those of the next and kinds from
+// 51 on the page after; wide to keep the sum of a huge kind from wrapping.
+int64_t KindStep(int kind) {
+    if (kind >= 51) return int64_t{kind} + 31;
+    if (kind >= 26) return int64_t{kind} + 16;
+    return int64_t{kind} + 1;
+}
+
+// Any kind has a number; one outside the tables is -1.
+int KindAward(int base, int kind) {
+    const int64_t n = base + KindStep(kind);
+    return n >= 0 && n < AwardCount ? static_cast<int>(n) : -1;
+}
+
+// Grants and counts, refusing only a number past the ends of the tables.
+void CountKind(int n) {
+    if (n < 0) return;
+    GiveAchieve(n);
+    Add2(n, 1);
+}
 }  // namespace
 
 void AchShift(int page) { AchTo = (page - 1) * 40; }
@@ -60,19 +78,8 @@ void Add2(int n, int amount) {
     Achieved[n] = WrapAdd(Achieved[n], amount);
 }
 
-int KilledAward(int kind) { return kind >= 1 && kind <= 50 ? TotKills + KindStep(kind) : 0; }
-int WornAward(int hat) { return hat >= 1 && hat <= 50 ? TotHats + KindStep(hat) : 0; }
+int KilledAward(int kind) { return KindAward(TotKills, kind); }
+int WornAward(int hat) { return KindAward(TotHats, hat); }
 
-void Killed(int kind) {
-    const int n = KilledAward(kind);
-    if (n == 0) return;
-    GiveAchieve(n);
-    Add2(n, 1);
-}
-
-void Worn(int hat) {
-    const int n = WornAward(hat);
-    if (n == 0) return;
-    GiveAchieve(n);
-    Add2(n, 1);
-}
+void Killed(int kind) { CountKind(KilledAward(kind)); }
+void Worn(int hat) { CountKind(WornAward(hat)); }

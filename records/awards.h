@@ -67,10 +67,12 @@ void GiveAchieve(int n);
 void Add(int slot, int amount);
 // Counts a lifetime counter.
 void Add2(int n, int amount);
-// An enemy of this kind (1..50) was defeated / its hat was put on.
+// An object of this kind ran out of hit points or was struck / a hat was put on. Every kind
+// counts, roster or not, as long as its number lies within the award tables.
 void Killed(int kind);
 void Worn(int hat);
-// The award number of a kind's defeat (720 + s) or hat (840 + s); 0 outside kinds 1..50.
+// The award number of a kind's defeat (720 + s) or hat (840 + s); -1 when it would lie
+// outside the award tables (Killed beyond kind 248, Worn beyond 128).
 int KilledAward(int kind);
 int WornAward(int hat);
 

@@ -214,12 +214,24 @@ TEST_F(OnlineTest, ShortAccountAndRefusedConnection) {
     EXPECT_EQ(http.Close(), 0);
 }
 
-TEST_F(OnlineTest, TableNameCannotLeaveItsFolder) {
-    for (const char* bad : {"../secret", "a/b", ".."}) EXPECT_EQ(ServerGet(bad), "") << bad;
+TEST_F(OnlineTest, TableNameGoesIntoThePathUnchanged) {
+    // Nothing is encoded: the caller's own encoding arrives as it was given, and an empty
+    // name asks for the week's ".txt".
+    for (const std::string name : {"abc", "a%20b", "..", "", "x.y~z"}) {
+        TinyServer srv("HTTP/1.0 200 OK\r\n\r\nt");
+        Thttp::Port = srv.port();
+        EXPECT_EQ(ServerGet(name), "t") << name;
+        EXPECT_EQ(srv.request(), "GET //enscore/tables/" + kWeek + "/" + name + ".txt HTTP/1.0" + kHeaders);
+    }
+}
+
+TEST_F(OnlineTest, TableNameOutsideOnePathSegmentIsRefused) {
+    // A "/", a blank, CR or LF would leave the segment or break the request line: no request.
     TinyServer srv("HTTP/1.0 200 OK\r\n\r\nt");
     Thttp::Port = srv.port();
-    EXPECT_EQ(ServerGet("my table"), "t");
-    EXPECT_EQ(srv.request(), "GET //enscore/tables/" + kWeek + "/my%20table.txt HTTP/1.0" + kHeaders);
+    for (const char* bad : {"../secret", "a/b", "/", "my table", "a\r\nHost: x", "b\n"})
+        EXPECT_EQ(ServerGet(bad), "") << bad;
+    EXPECT_EQ(srv.request(), "");  // nothing reached the server
 }
 
 TEST_F(OnlineTest, SilentServerTimesOutAndFloodIsCapped) {

@@ -231,7 +231,7 @@ TEST(PlatioMixer, StopPauseAndCue) {
     pf::FreeSound(s);
 }
 
-TEST(PlatioMixer, LoudMixIsLimitedAndFreedSoundFallsSilent) {
+TEST(PlatioMixer, LoudMixIsLimitedAndAFreedSoundPlaysOut) {
     const pf::Sound s = pf::CreateSound(Sine(500, 44100, 44100, 32767), 44100);
     std::vector<pf::Channel> cs;
     for (int i = 0; i < 8; ++i) {
@@ -249,7 +249,12 @@ TEST(PlatioMixer, LoudMixIsLimitedAndFreedSoundFallsSilent) {
     for (size_t i = 2 * 2000; i + 2 < out.size(); i += 2)
         if (std::fabs(out[i]) > 0.5f * peak && out[i] == out[i + 2]) ++flat;
     EXPECT_LE(flat, 2);
+    // Freed while playing: the handle is gone, the voices play the sound to its end.
     pf::FreeSound(s);
+    for (pf::Channel c : cs) EXPECT_TRUE(pf::ChannelPlaying(c));
+    EXPECT_GT(Peak(Render(40000), 0), 0.9f);
+    EXPECT_GT(Peak(Render(100), 0), 0.5f);
+    Render(100);
     for (pf::Channel c : cs) EXPECT_FALSE(pf::ChannelPlaying(c));
     EXPECT_EQ(Peak(Render(100), 0), 0.0f);
     pf::CueSound(s, cs[0]);  // a freed sound cannot be cued

@@ -1,4 +1,6 @@
 // Display modes, the virtual screen, the switch between modes and the fonts.
+#include <cmath>
+
 #include "core/assets.h"
 #include "core/fonts.h"
 #include "play/game.h"
@@ -181,12 +183,17 @@ TEST_F(DisplayModes, ASwitchIsNotEnteredAgainWhileItRuns) {
     ChangingRes = false;
 }
 
-TEST_F(DisplayModes, LaterSwitchesShowNoSplashAndKeepPlayingSounds) {
-    const pf::Sound s = pf::CreateSound(std::vector<short>(44100, 1000), 44100);
-    BadgeGet = s;
+TEST_F(DisplayModes, LaterSwitchesShowNoSplashAndLoadEverySoundAnew) {
+    // A second of sound in each file the loaders read (a WAV is known by its bytes).
+    const std::string second = WavBytes(std::vector<int16_t>(44100, 8000), 1, 44100);
+    WriteFile(Path("Files/Common/open.ogg"), second);
+    WriteFile(Path("Files/" + WeekFolder() + "/Theme.ogg"), second);
+    WriteFile(Path("Files/" + WeekFolder() + "/Closure.ogg"), second);
+    WriteFile(Path("Files/" + WeekFolder() + "/007.wav"), second);
     ChangeRes();
+    ASSERT_NE(BadgeGet, 0);
     const size_t splashCues = std::count_if(SoundLog().begin(), SoundLog().end(), [&](const SoundEvent& e) {
-        return e.kind == SoundEvent::Cue && e.sound == s;
+        return e.kind == SoundEvent::Cue && e.sound == BadgeGet;
     });
     EXPECT_EQ(splashCues, 1u);
     EXPECT_EQ(Channel[ChanSplash], SoundLog()[0].channel);
@@ -194,17 +201,44 @@ TEST_F(DisplayModes, LaterSwitchesShowNoSplashAndKeepPlayingSounds) {
     ASSERT_GE(firstRun.size(), 4u);
     EXPECT_FLOAT_EQ(firstRun[2].value, 0.25f);  // sound 50 x master 50
 
+    // The title music and an effect are playing in the mixer when the mode changes.
+    const pf::Sound oldBadge = BadgeGet, oldTheme = theme, oldClosure = closure, oldEffect = sfx[7];
+    const pf::Channel music = pf::AllocChannel(), effect = pf::AllocChannel();
+    pf::CueSound(theme, music);
+    pf::ResumeChannel(music);
+    pf::CueSound(sfx[7], effect);
+    pf::ResumeChannel(effect);
+    std::vector<float> mix(2 * 4410);
+    pf::MixAudio(mix.data(), 4410);
     SoundLog().clear();
-    theme = pf::CreateSound(std::vector<short>(100, 0), 44100);
-    const pf::Sound keptTheme = theme;
     ChangeRes();
-    EXPECT_EQ(BadgeGet, s);          // not loaded again, not freed
-    EXPECT_EQ(theme, keptTheme);
-    for (const SoundEvent& e : SoundLog()) EXPECT_NE(e.sound, s);
-    pf::FreeSound(s);
-    pf::FreeSound(keptTheme);
-    BadgeGet = 0;
-    theme = 0;
+    // Every sound is a new handle; no splash the second time.
+    for (const auto& [now, before] : {std::pair{BadgeGet, oldBadge}, std::pair{theme, oldTheme},
+                                      std::pair{closure, oldClosure}, std::pair{sfx[7], oldEffect}}) {
+        EXPECT_NE(now, 0);
+        EXPECT_NE(now, before);
+    }
+    for (const SoundEvent& e : SoundLog()) EXPECT_FALSE(e.kind == SoundEvent::Cue && e.sound == BadgeGet);
+    // The old handles are gone, but what was playing plays out from its own copy.
+    const pf::Channel probe = pf::AllocChannel();
+    pf::CueSound(oldTheme, probe);
+    EXPECT_FALSE(pf::ChannelPlaying(probe));
+    EXPECT_TRUE(pf::ChannelPlaying(music));
+    EXPECT_TRUE(pf::ChannelPlaying(effect));
+    float peak = 0;
+    for (int block = 0; block < 9; ++block) {
+        pf::MixAudio(mix.data(), 4410);
+        for (float v : mix) peak = std::max(peak, std::fabs(v));
+    }
+    EXPECT_GT(peak, 0.4f);
+    pf::MixAudio(mix.data(), 4410);
+    EXPECT_FALSE(pf::ChannelPlaying(music));
+    EXPECT_FALSE(pf::ChannelPlaying(effect));
+    for (pf::Channel c : {music, effect, probe}) pf::FreeChannel(c);
+    for (pf::Sound* h : {&BadgeGet, &theme, &closure, &sfx[7]}) {
+        pf::FreeSound(*h);
+        *h = 0;
+    }
 }
 
 TEST_F(DisplayModes, AChangeDuringAGameKeepsTheGameAndTheScores) {

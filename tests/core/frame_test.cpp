@@ -205,10 +205,12 @@ TEST_F(Frame, F12ShowsTheDebugOverlay) {
     EXPECT_EQ(lines[5], (std::pair<float, std::string>{120, "Drawn Particles : 0/500"}));
     EXPECT_EQ(lines[6], (std::pair<float, std::string>{140, "Moving Objects : 0/999"}));
     EXPECT_EQ(lines[7], (std::pair<float, std::string>{170, "Hit F12 to remove this"}));
-    // At 1.5 the panel font's 16 px line would overrun the 20 px rows: drawn at 20/16.
+    // Every line at the frame's scale of 1.5 (the options panel's tests load the real fonts
+    // and see the lines stay apart).
     for (const pf::DrawCall& t : texts) {
         EXPECT_EQ(t.x, 2);
-        EXPECT_FLOAT_EQ(t.sx, 1.25f);
+        EXPECT_FLOAT_EQ(t.sx, 1.5f);
+        EXPECT_FLOAT_EQ(t.sy, 1.5f);
     }
     pf::ScriptKey(pf::FrameNumber(), 123);
     EXPECT_TRUE(Of(OneFrame(), pf::DrawCall::TextCall).empty());

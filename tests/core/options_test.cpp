@@ -171,6 +171,45 @@ TEST_F(OptionsPanel, HoveringABindingButtonLearnsTheKeyAndTheSettingsFileKeepsIt
     EXPECT_FALSE(HasLine(ini, "Key=0,38"));
 }
 
+TEST_F(OptionsPanel, ABindingWithNoIconStillGlowsAndStillLearns) {
+    // 5 (below the keys) and 270 (between the keys and the sticks) have no icon and no
+    // caption: the box stays empty, its glow still comes and goes, and it takes a binding.
+    KeyV[CtlUp] = 5;                // set 1, up: corner (300, 30)
+    KeyV[KeySet + CtlLeft] = 270;   // set 2, left: corner (250, 230)
+    Open();
+    MouseTo(324, 54);
+    pf::RecordDraws(true);
+    pf::ClearRecordedDraws();
+    Frame();
+    struct Box {
+        float x, y, glow;
+    };
+    for (const Box b : {Box{324, 54, 1}, Box{274, 254, 0}}) {
+        SCOPED_TRACE(b.x);
+        std::vector<pf::DrawCall> at;
+        for (const pf::DrawCall& c : Calls(pf::DrawCall::ImageCall))
+            if (c.x == b.x && c.y == b.y && c.sx >= 3) at.push_back(c);
+        ASSERT_EQ(at.size(), 2u);
+        EXPECT_EQ(at[0].image, CommonIcons);
+        EXPECT_EQ(at[0].frame, 0);
+        EXPECT_EQ(at[1].image, CommonIconsF);
+        EXPECT_EQ(at[1].frame, 0);
+        EXPECT_EQ(at[1].blend, 3);
+        EXPECT_FLOAT_EQ(at[1].alpha, b.glow);
+        EXPECT_FLOAT_EQ(at[1].sx, 3.3f);
+    }
+    // No caption in either box.
+    for (const pf::DrawCall& c : Calls(pf::DrawCall::TextCall)) {
+        EXPECT_FALSE(c.x >= 300 && c.x < 348 && c.y >= 30 && c.y < 78) << c.text;
+        EXPECT_FALSE(c.x >= 250 && c.x < 298 && c.y >= 230 && c.y < 278) << c.text;
+    }
+    pf::RecordDraws(false);
+    Hold(87);  // W
+    Frame();
+    Release(87);
+    EXPECT_EQ(KeyV[CtlUp], 87);
+}
+
 TEST_F(OptionsPanel, ResolutionButtonCyclesTheModeList) {
     Open();
     Options[OptWide] = 1;
@@ -505,7 +544,9 @@ TEST_F(OptionsPanel, PanelAndOverlayTextsStayApartOnEveryScreen) {
                         size + (inGame ? " panel in a game" : " panel"));
             if (!inGame) Shot("options_" + size);
         }
-        // The overlay alone: the panel closed.
+        // The overlay alone: the panel closed. Its rows are 20 px apart at the scale 1.5.
+        pf::SetFont(Font[2]);
+        EXPECT_LE(static_cast<float>(pf::TextHeight("Hit F12")) * 1.5f, 20.0f) << size;
         OptionScreen = 0;
         optin = -428;
         DebugMode = 1;

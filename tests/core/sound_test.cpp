@@ -2,7 +2,11 @@
 #include <cmath>
 #include <limits>
 
+#include "core/assets.h"
 #include "core/random.h"
+#include "records/badges.h"
+#include "play/game.h"
+#include "records/scores.h"
 #include "tests/core/game_fixture.h"
 
 namespace {
@@ -125,6 +129,40 @@ TEST_F(SoundHelpers, AnEffectStillPlayingInItsSlotIsCutOff) {
     EXPECT_EQ(k[6], SoundEvent::Stop);
     EXPECT_EQ(SoundLog()[6].channel, first);
     EXPECT_EQ(k[8], SoundEvent::Alloc);
+}
+
+TEST_F(SoundHelpers, TheBadgeSoundAlwaysTakesTheNextEffectChannel) {
+    // Effects off or the badge sound missing: the badge still moves the rotation on, so an
+    // effect played right after it goes to the channel after that.
+    struct Case {
+        int sound;
+        pf::Sound badge;
+        bool cued;
+        float volume;
+    };
+    const pf::Sound kept = BadgeGet;
+    for (const Case c : {Case{50, 777, true, 0.25f}, Case{0, 777, true, 0.0f}, Case{50, 0, false, 0}}) {
+        SCOPED_TRACE(c.sound * 1000 + c.badge);
+        Options[OptSound] = c.sound;
+        BadgeGet = c.badge;
+        LChan = 40;
+        SoundLog().clear();
+        GiveBadge(3);
+        EXPECT_EQ(LChan, 41);
+        EXPECT_NE(Channel[41], 0);
+        bool cued = false;
+        for (const SoundEvent& e : SoundLog()) cued = cued || (e.kind == SoundEvent::Cue && e.sound == 777);
+        EXPECT_EQ(cued, c.cued);
+        if (c.cued) {
+            EXPECT_FLOAT_EQ(Last(SoundEvent::Volume), c.volume);
+        }
+        Options[OptSound] = 50;
+        PlaySFX(SfxJump, 1, 1, 0);
+        EXPECT_EQ(LChan, 42);
+    }
+    BadgeGet = kept;
+    comments.clear();
+    Mybadges = 0;
 }
 
 TEST_F(SoundHelpers, NoChannelMeansNoSound) {

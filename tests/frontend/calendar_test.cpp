@@ -112,7 +112,7 @@ protected:
     static void Let(int vk) { Input(pf::ScriptEvent::KeyUpEv, vk); }
     static void Button(bool down) { Input(down ? pf::ScriptEvent::MouseDownEv : pf::ScriptEvent::MouseUpEv, 1); }
     static void ReleaseAll() {
-        for (int vk : {37, 38, 39, 40, 90, 116, 120}) Let(vk);
+        for (int vk : {37, 38, 39, 40, 88, 90, 116, 120}) Let(vk);
         Button(false);
         pf::ClearScript();
     }
@@ -300,8 +300,18 @@ TEST_F(CalendarSteps, StartStateMachine) {
     HintsAndStart();  // frame 1: the scan sees Z
     EXPECT_EQ(game.calls, 0);
     EXPECT_EQ(startHeld, 1);
+    // The music player's second drum and the title music are playing; a finished first
+    // drum is left alone.
+    Channel[ChanDrumA] = 501;
+    Channel[ChanDrumB] = 502;
+    MusicChannel = 503;
+    qvtest::PlayingChannels() = {502, 503};
     HintsAndStart();  // frame 2: the start
     ASSERT_EQ(game.calls, 1);
+    EXPECT_EQ(Channel[ChanDrumA], 501);
+    EXPECT_EQ(Channel[ChanDrumB], 0);
+    EXPECT_EQ(MusicChannel, 0);
+    for (const int ch : qvtest::PlayingChannels()) EXPECT_TRUE(ch != 502 && ch != 503) << ch;
     EXPECT_EQ(game.mode, 744176);
     EXPECT_EQ(game.day, 3);
     EXPECT_EQ(game.date, 10);
@@ -340,12 +350,20 @@ TEST_F(CalendarSteps, LockedOrUnsettledDayHoldsTheStart) {
     HintsAndStart();
     EXPECT_EQ(startHeld, 0);  // no scan while locked
     dayLocked = 0;
-    // The frame after a click: the key names the clicked day, the chosen day not yet.
+    // The frame after a click: the key names the clicked day, the chosen day not yet. The
+    // start waits for the grid, but the scan of that frame runs all the same.
     GameMode = DayKeyOf(2011, 3, 12);
     HintsAndStart();
+    EXPECT_EQ(startHeld, 1);
     HintsAndStart();
     EXPECT_EQ(game.calls, 0);
+    Let(90);
+    HintsAndStart();
+    EXPECT_EQ(startHeld, 0);
     CalendarFrame();
+    HintsAndStart();
+    EXPECT_EQ(game.calls, 0);  // released while the start waited: nothing armed
+    Press(90);
     HintsAndStart();
     HintsAndStart();
     EXPECT_EQ(game.calls, 1);

@@ -620,3 +620,13 @@ TEST_F(Credits, TimelineOfAFullRun) {
 }
 
 }  // namespace
+
+namespace {
+// Credits from the title before any level was built draw from the row origin the program
+// starts with: 0, not the value a level build gives (64 on a 960-high screen). Checked in a
+// fresh copy of the program, since any test that builds a level changes it.
+TEST(CreditsBeforeAnyLevel, RowOriginStartsAtZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(cy == 0 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+}  // namespace

@@ -13,6 +13,8 @@
 #include "records/scorefile.h"
 #include "records/scores.h"
 #include "tests/play/play_fixture.h"
+#include "play/player.h"
+#include "tests/play/pool_rows.h"
 
 namespace {
 using namespace qvtest;
@@ -110,6 +112,26 @@ TEST_F(GameEnd, TheRecordHeadsTheListAndTheFile) {
     CloseGame();
     EXPECT_EQ(Highscores.front()->Timestamp, kStamp + 1);
     EXPECT_EQ(Highscores.front()->Quit, 1);
+}
+
+TEST_F(GameEnd, ADefeatOfAKindPastTheRosterIsKeptInTheScoreFile) {
+    // A game of the day: a creature of kind 51 in the pool runs out of hit points in the
+    // object pass, then the game ends and saves.
+    StartOn(2011, 1, 5);
+    Row(900, 51, px + 200, py);
+    F(900, ohp) = -1;
+    Frames(1);
+    EXPECT_EQ(F(900, okind) == 51, false);
+    EXPECT_EQ(Achieved[802], 1);
+    GameEndsAs(1, 2, 2);
+    CloseGame();
+    // What the file holds, read into cleared tables.
+    Achieve.fill(0);
+    Achieved.fill(0);
+    Highscores.clear();
+    LoadScores();
+    EXPECT_EQ(GetAchieve(802), 1);
+    EXPECT_EQ(Achieved[802], 1);
 }
 
 TEST_F(GameEnd, EndCreditsFollowACompletedFridayOnly) {

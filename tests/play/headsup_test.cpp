@@ -195,14 +195,15 @@ TEST_F(HeadsUpTest, BossBarSegmentsAndFlash) {
         int g;
     };
     for (const Fill f : {Fill{1, 3, 320, 60}, Fill{1, 0, 80, 0}, Fill{4, 6, 371, 120},
-                         Fill{1, -1, 0, 0}, Fill{1, -3, 0, 0}}) {
+                         Fill{1, -1, 0, 0}, Fill{1, -3, -160, 0}}) {
         SCOPED_TRACE(f.hp);
         Level = f.level;
         bossHP = bossHPW = f.hp;
         bossHPWT = 0;
         const std::vector<Call> d = Record(BossBar);
         const std::vector<Call> r = Of(d, Call::RectCall);
-        ASSERT_EQ(r.size(), f.width > 0 ? 3u : 2u);
+        // The fill is drawn whatever its width: none at -1, leftward of the gauge below it.
+        ASSERT_EQ(r.size(), 3u);
         EXPECT_EQ(r[0].x, 398.0f);
         EXPECT_EQ(r[0].y, 902.0f);
         EXPECT_EQ(r[0].w, 484.0f);
@@ -213,13 +214,12 @@ TEST_F(HeadsUpTest, BossBarSegmentsAndFlash) {
         EXPECT_EQ(r[1].w, 480.0f);
         EXPECT_EQ(r[1].h, 44.0f);
         EXPECT_EQ(r[1].r + r[1].g + r[1].b, 0);
-        if (f.width > 0) {
-            EXPECT_EQ(r[2].w, f.width);
-            EXPECT_EQ(r[2].r, 120);
-            EXPECT_EQ(r[2].g, f.g);
-            EXPECT_EQ(r[2].b, 0);
-            EXPECT_EQ(r[2].alpha, 0.6f);
-        }
+        EXPECT_EQ(r[2].x, 400.0f);
+        EXPECT_EQ(r[2].w, f.width);
+        EXPECT_EQ(r[2].r, 120);
+        EXPECT_EQ(r[2].g, f.g);
+        EXPECT_EQ(r[2].b, 0);
+        EXPECT_EQ(r[2].alpha, 0.6f);
         // "Didar" centred on (640, 938) at 0.4.
         const std::vector<Call> g = Glyphs(d);
         ASSERT_EQ(g.size(), 5u);

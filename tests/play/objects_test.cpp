@@ -520,14 +520,22 @@ TEST_F(ObjectsTest, HitPointsRunOut) {
     ASSERT_FALSE(ids.empty());
     EXPECT_EQ(ids.back(), SfxHpOut);
 
-    // Not a creature: no award or counter, the rest as usual.
-    Obj.fill(0);
-    Achieved.fill(0);
-    Row(0, 0, 500, 300);
-    F(0, ohp) = -1;
-    Update(0, 1, col, row);
-    EXPECT_EQ(Live(), 48);
-    EXPECT_EQ(std::count_if(Achieved.begin(), Achieved.end(), [](int v) { return v != 0; }), 0);
+    // Whatever the kind: a row freed earlier (kind 0) counts at kind 0's number, 721, and
+    // a kind past the award tables counts nothing; the rest as usual.
+    struct Case {
+        int kind, counted;
+    };
+    for (const Case c : {Case{0, 721}, Case{1001, -1}}) {
+        Obj.fill(0);
+        Achieved.fill(0);
+        Row(0, static_cast<float>(c.kind), 500, 300);
+        F(0, ohp) = -1;
+        Update(0, 1, col, row);
+        EXPECT_EQ(Live(), 48) << c.kind;
+        EXPECT_EQ(std::count_if(Achieved.begin(), Achieved.end(), [](int v) { return v != 0; }),
+                  c.counted < 0 ? 0 : 1) << c.kind;
+        if (c.counted >= 0) EXPECT_EQ(Achieved[c.counted], 1) << c.kind;
+    }
 }
 
 TEST_F(ObjectsTest, TileCellAndRemovalBelowThePlayfield) {

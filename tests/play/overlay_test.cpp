@@ -138,6 +138,31 @@ TEST_F(OverlayTest, ExitLineIsStrictAndTakesAFlowerHome) {
     EXPECT_EQ(outro, 0);
 }
 
+TEST_F(OverlayTest, TheRunPastAwardHasNoOtherCondition) {
+    // Past the award line the award comes whatever else holds: during the level end, and
+    // while the game is ending, when the exit itself stays shut.
+    const float awardLine = static_cast<float>((LevelLong + 21) * 64);
+    struct Case {
+        int outro, ending;
+    };
+    for (const Case c : {Case{0, 0}, Case{40, 0}, Case{0, 1}, Case{40, 1}}) {
+        SCOPED_TRACE(c.outro * 10 + c.ending);
+        Achieve.fill(0);
+        comments.clear();
+        outro = c.outro;
+        ending = c.ending;
+        BHeld = HeldNone;
+        px = awardLine;
+        LevelExit();
+        EXPECT_EQ(GetAchieve(243), 0);
+        px = std::nextafter(awardLine, 1e9f);
+        LevelExit();
+        EXPECT_EQ(GetAchieve(243), 1);
+        EXPECT_EQ(Comments(), std::vector<std::string>{"Take a Ride"});
+        EXPECT_EQ(outro, c.outro == 0 && c.ending == 0 ? 1 : c.outro);
+    }
+}
+
 TEST_F(OverlayTest, LevelEndPaysFollowersAndContinues) {
     TrailTo = 7;
     lives = 2;

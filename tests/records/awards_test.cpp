@@ -97,16 +97,55 @@ TEST_F(AwardsTest, KilledAndWornNumbersByKind) {
     EXPECT_EQ(comments.size(), 8u);
 }
 
-TEST_F(AwardsTest, KindsOutsideTheRosterCountNothing) {
+TEST_F(AwardsTest, KindsPastTheRosterHaveTheirOwnPage) {
     DefineAwards();
-    // Sparks, items and blocks reach Killed when their hit points run out.
-    for (const int kind : {0, -1, 51, 80, 99, 101, 501, 1001, 5001, INT_MAX, INT_MIN}) {
-        Killed(kind);
-        Worn(kind);
-        EXPECT_EQ(KilledAward(kind), 0);
-        EXPECT_EQ(WornAward(kind), 0);
+    AddHatPages();
+    // Kinds from 51 on fill page 21 (defeats) and page 24 (hats), which hold no names: the
+    // grants are silent, and the flag and the counter are set all the same.
+    struct Case {
+        int kind, killed, worn;
+    };
+    for (const Case& c : {Case{51, 802, 922}, Case{60, 811, 931}, Case{75, 826, 946}}) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(KilledAward(c.kind), c.killed);
+        EXPECT_EQ(WornAward(c.kind), c.worn);
+        Killed(c.kind);
+        Worn(c.kind);
+        EXPECT_EQ(GetAchieve(c.killed), 1);
+        EXPECT_EQ(GetAchieve(c.worn), 1);
+        EXPECT_EQ(Achieved[c.killed], 1);
+        EXPECT_EQ(Achieved[c.worn], 1);
     }
-    for (const int v : Achieved) EXPECT_EQ(v, 0);
+    EXPECT_TRUE(comments.empty());
+    EXPECT_EQ(RandDraws(), 0u);
+    EXPECT_EQ(Achieve[20], 1 << 1 | 1 << 10 | 1 << 25);  // 802, 811, 826
+
+    // Whatever its kind: an item's row and a kind-0 row count where their numbers fall.
+    Killed(101);
+    EXPECT_EQ(Achieved[852], 1);
+    EXPECT_EQ(GetAchieve(852), 1);
+    Killed(0);
+    EXPECT_EQ(Achieved[721], 1);
+}
+
+TEST_F(AwardsTest, KindNumbersPastTheTablesAreRefused) {
+    // The last kinds inside: Killed(248) and Worn(128) reach 999, which counts but has no flag;
+    // one kind further the number would lie past the tables.
+    EXPECT_EQ(KilledAward(248), 999);
+    EXPECT_EQ(WornAward(128), 999);
+    Killed(248);
+    EXPECT_EQ(Achieved[999], 1);
+    for (const int kind : {249, 501, 1001, 5001, INT_MAX, -722, -1000, INT_MIN}) {
+        Killed(kind);
+        EXPECT_EQ(KilledAward(kind), -1) << kind;
+    }
+    for (const int hat : {129, 501, INT_MAX, -842, INT_MIN}) {
+        Worn(hat);
+        EXPECT_EQ(WornAward(hat), -1) << hat;
+    }
+    int counted = 0;
+    for (const int v : Achieved) counted += v;
+    EXPECT_EQ(counted, 1);
     for (const int w : Achieve) EXPECT_EQ(w, 0);
 }
 
