@@ -197,8 +197,7 @@ void FreshState() {
     DebugMode = 0;
     OptionScreen = 0;
     InGame = 0;
-    ScoreFileBlocked = false;
-    ScoreSaveFailed = false;
+    ResetScoreFileState();
 }
 
 }  // namespace
@@ -254,6 +253,10 @@ void StartUp() {
         FailAndEnd(("The game's data folder \"" + missing + "\" is missing. Please reinstall the game.").c_str());
         return;
     }
+    // Held until the program ends: a second copy on this data folder finds it taken.
+    static pf::FolderLock running;
+    if (!running.Take(".", 0))
+        Debug("Another copy of the game is running on this data folder; score saves take turns.");
     // 11.
     AuxDrivers = pf::AudioDrivers();
     // 12.

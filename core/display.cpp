@@ -25,6 +25,7 @@ const DisplayOps kPlatform{pf::ListModes, pf::ModeExists, OpenPlatform};
 
 constexpr const char* kRule = "-=-=-=-=-=-=-=-=-=-=-=-=-=-";
 constexpr const char* kMarker = "crash.dat";
+std::string gMarkerPath;  // where the marker was made, "" when there is none
 
 bool KeptShape(long long w, long long h) {
     return w * 10 / 16 == h || w * 9 / 16 == h || w * 3 / 4 == h;
@@ -75,6 +76,12 @@ void SetVirtualScreen() {
     pf::SetVirtualResolution(JScrw, JScrh);
 }
 
+void RemoveModeMarker() {
+    if (gMarkerPath.empty()) return;
+    pf::DeleteFile(gMarkerPath);
+    gMarkerPath.clear();
+}
+
 int ChangeRes() {
     // The options panel keeps reacting while it slides out: a second Apply waits its turn.
     if (ChangingRes) return 0;
@@ -111,6 +118,8 @@ int ChangeRes() {
     {
         pf::TextFile marker;
         if (marker.OpenWrite(kMarker)) marker.Close();
+        const std::string here = pf::CurrentDir();
+        gMarkerPath = here.empty() ? std::string(kMarker) : here + "/" + kMarker;
     }
 
     if (!Display.Open(MyScrw, MyScrh, depth, 60, depth != 0)) {
@@ -120,7 +129,7 @@ int ChangeRes() {
         Options[OptWidth] = MyScrw;
         Options[OptHeight] = MyScrh;
         if (!Display.Open(MyScrw, MyScrh, 0, 60, false)) {
-            pf::DeleteFile(kMarker);
+            RemoveModeMarker();
             ChangingRes = false;
             FailAndEnd("The display could not be opened, not even as a window of 800x600.");
             return 0;
@@ -132,7 +141,7 @@ int ChangeRes() {
     if (!Ended) LoadGame();
 
     Debug(kRule);
-    pf::DeleteFile(kMarker);
+    RemoveModeMarker();
     ChangingRes = false;
     return 0;
 }

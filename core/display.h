@@ -36,3 +36,6 @@ void SetVirtualScreen();
 // Opens the display (or reopens it) in the mode the settings ask for and loads every asset
 // again. Returns 0.
 int ChangeRes();
+// Removes the marker "crash.dat" that ChangeRes leaves while it runs, whatever the working
+// folder is now: a run that ends, cleanly or with a message, leaves none behind.
+void RemoveModeMarker();

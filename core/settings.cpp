@@ -191,12 +191,7 @@ std::vector<std::string> SetupLines() {
 }
 
 void SaveIni() {
-    if (pf::ChangeDir("../")) {
-        pf::TextFile f;
-        if (f.OpenWrite(kSetupFile)) {
-            for (const std::string& line : SetupLines()) f.WriteLine(line);
-            f.Close();
-        }
-    }
+    // Written beside and renamed over the old file: a crash meanwhile leaves one whole file.
+    if (pf::ChangeDir("../")) pf::ReplaceFile(kSetupFile, SetupLines());
     EnterFolder(WeekFolder());
 }

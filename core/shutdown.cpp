@@ -35,7 +35,7 @@ void Finish() {
     pf::CloseDisplay();
     CloseLog();
     // A close during a display-mode change is still a clean end: no marker stays behind.
-    if (ChangingRes) pf::DeleteFile("crash.dat");
+    RemoveModeMarker();
     Ended = true;
     EndStatus = 0;
     EndProgram(0);
@@ -49,6 +49,8 @@ void FailAndEnd(const char* message) {
     pf::ShowMessage("Quillop Vizezuzozi", message);
     pf::CloseDisplay();
     CloseLog();
+    // The failure has its message: the marker would only be left for nobody to read.
+    RemoveModeMarker();
     Ended = true;
     EndStatus = 1;
     EndProgram(1);

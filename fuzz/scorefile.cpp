@@ -29,7 +29,7 @@ std::string ReadAll(const char* path) {
 char gFolder[] = "/tmp/qv_fuzz_scorefile_XXXXXX";
 
 void RemoveFolder() {
-    for (const char* name : {ScoreFileName, ScoreFileTemp, ScoreFileBad})
+    for (const std::string& name : pf::ListFolder(gFolder))
         std::remove((std::string(gFolder) + "/" + name).c_str());
     rmdir(gFolder);
 }

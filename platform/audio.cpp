@@ -261,6 +261,11 @@ std::unique_ptr<SoundData> LoadWav(const std::string& path) {
         SetLoadProblem(std::string("not a readable WAV sound (") + SDL_GetError() + ")");
         return nullptr;
     }
+    if (len == 0) {  // an empty data chunk: SDL gives no buffer at all
+        SDL_FreeWAV(buf);
+        SetLoadProblem("the sound holds no samples");
+        return nullptr;
+    }
     std::unique_ptr<SoundData> d;
     const int outCh = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
@@ -278,7 +283,8 @@ std::unique_ptr<SoundData> LoadWav(const std::string& path) {
             d->rate = wav.freq;
             d->frames = std::min<int64_t>(static_cast<int64_t>(bytes / (2 * outCh)), kMaxFrames);
             d->pcm.resize(static_cast<size_t>(d->frames) * outCh);
-            std::memcpy(d->pcm.data(), work.data(), d->pcm.size() * 2);
+            // Less than one frame leaves no samples, and no buffer to copy into.
+            if (!d->pcm.empty()) std::memcpy(d->pcm.data(), work.data(), d->pcm.size() * 2);
         }
     }
     SDL_FreeWAV(buf);

@@ -1,11 +1,16 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 
 namespace pf {
 
@@ -56,6 +61,86 @@ std::string CurrentDir() {
     char buf[PATH_MAX];
     return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
 }
+std::vector<std::string> ListFolder(const std::string& path) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(path.c_str());
+    if (!d) return names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(d);
+    return names;
+}
+
+namespace {
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+}  // namespace
+
+bool IsReplaceTemp(const std::string& name, const std::string& target) {
+    const size_t slash = target.rfind('/');
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string head = base + ".", tail = ".tmp";
+    return name.size() > head.size() + tail.size() && name.compare(0, head.size(), head) == 0 &&
+           name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool ReplaceFile(const std::string& target, const std::vector<std::string>& lines) {
+    // The process id and a count make the name this writer's own; the exclusive create
+    // makes sure of it.
+    static std::atomic<unsigned> count{0};
+    TextFile f;
+    std::string temp;
+    for (int tries = 0; tries < 100 && !f.IsOpen(); ++tries) {
+        temp = target + "." + std::to_string(::getpid()) + "-" + std::to_string(count++) + ".tmp";
+        if (!f.OpenNew(temp) && errno != EEXIST) return false;
+    }
+    if (!f.IsOpen()) return false;
+    bool ok = true;
+    for (const std::string& line : lines)
+        if (!f.WriteLine(line)) {
+            ok = false;
+            break;
+        }
+    ok = ok && f.Sync();
+    ok = f.Close() && ok;
+    ok = ok && RenameFile(temp, target);
+    if (!ok) {
+        DeleteFile(temp);
+        return false;
+    }
+    SyncFolder(FolderOf(target));
+    return true;
+}
+
+FolderLock::~FolderLock() { Release(); }
+
+bool FolderLock::Take(const std::string& folder, int waitMs) {
+    Release();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    for (int waited = 0;; waited += 5) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fd_ = fd;
+            return true;
+        }
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= waitMs) break;
+        const timespec step{0, 5 * 1000 * 1000};
+        ::nanosleep(&step, nullptr);
+    }
+    ::close(fd);
+    return false;
+}
+
+void FolderLock::Release() {
+    if (fd_ < 0) return;
+    ::close(fd_);  // closing the only descriptor drops the lock
+    fd_ = -1;
+}
+
 std::string ProgramDir() {
     char buf[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -85,6 +170,21 @@ bool TextFile::OpenWrite(const std::string& path) {
     Close();
     ok_ = true;
     f_ = std::fopen(path.c_str(), "wb");
+    return f_ != nullptr;
+}
+
+bool TextFile::OpenNew(const std::string& path) {
+    Close();
+    ok_ = true;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    f_ = ::fdopen(fd, "wb");
+    if (!f_) {
+        const int saved = errno;
+        ::close(fd);
+        ::unlink(path.c_str());
+        errno = saved;
+    }
     return f_ != nullptr;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace pf {
 
@@ -18,6 +19,16 @@ bool ChangeDir(const std::string& path);
 // Waits until the folder's entries (a rename into it) are on the disk.
 bool SyncFolder(const std::string& path);
 std::string CurrentDir();
+// The names in a folder (files and folders, without "." and ".."), in no set order; empty
+// when the folder cannot be read.
+std::vector<std::string> ListFolder(const std::string& path);
+// Writes the lines (each ending in CR LF) to a file of their own beside `target`, created
+// anew under a name no other writer uses, syncs it, renames it over `target` and syncs the
+// folder: a crash or a second writer leaves the old file or a new one, whole. On failure
+// the temporary file is removed and `target` is untouched.
+bool ReplaceFile(const std::string& target, const std::vector<std::string>& lines);
+// Whether a name is one of ReplaceFile's temporary files for `target`.
+bool IsReplaceTemp(const std::string& name, const std::string& target);
 // The folder that holds the running program.
 std::string ProgramDir();
 
@@ -25,6 +36,24 @@ std::string ProgramDir();
 // Loaders clear it when they start and set it when they refuse a file.
 const std::string& LoadProblem();
 void SetLoadProblem(const std::string& why);
+
+// An exclusive lock on a folder among the programs that take it, held until Release, the
+// object's end or the program's end (a killed program frees it too).
+class FolderLock {
+public:
+    FolderLock() = default;
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    // Tries for up to `waitMs` milliseconds (0: once); false when another holder kept it or
+    // the folder cannot be opened.
+    bool Take(const std::string& folder, int waitMs);
+    void Release();
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
 
 // A text stream over a file. Every failure is remembered in ok().
 class TextFile {
@@ -36,6 +65,8 @@ public:
 
     bool OpenRead(const std::string& path);
     bool OpenWrite(const std::string& path);
+    // Creates the file; false when anything of that name exists already.
+    bool OpenNew(const std::string& path);
     bool IsOpen() const { return f_ != nullptr; }
     std::string ReadLine();
     // A line that ends at LF or at the end of the file only (CR dropped); `nul` tells

@@ -1,6 +1,9 @@
 #include "records/scorefile.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "online/scores.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "records/awards.h"
 #include "records/scores.h"
@@ -92,6 +96,58 @@ std::vector<std::string> FileLines() {
     return lines;
 }
 
+// What a plain line looks like: the format gives each kind its own count of values.
+enum class LineKind { Other, Flags, Counters, Record };
+
+LineKind KindOf(const std::string& plain) {
+    const std::string recordPart = SplitText(plain, PartSeparator, 1, 0);
+    if (recordPart.find('|') != std::string::npos && Trim(SplitText(recordPart, "|", 2, 0)) == "QVR")
+        return LineKind::Record;
+    if (plain.empty() || plain.back() != '|') return LineKind::Other;
+    const auto bars = std::count(plain.begin(), plain.end(), '|');
+    if (bars == FlagWords) return LineKind::Flags;
+    if (bars == CountersPerLine) return LineKind::Counters;
+    return LineKind::Other;
+}
+
+// The run's list started from the file saved aside: it read that file, or made it.
+bool gAsideOwned = false;
+// Saves wait this long for another copy of the game to finish its own.
+constexpr int LockWaitMs = 20000;
+
+bool Exists(const char* name) { return pf::IsFile(name) || pf::IsFolder(name); }
+
+bool IsBackupName(const std::string& name) {
+    const std::string head = ScoreBackupHead, tail = ScoreBackupTail;
+    return name.size() > head.size() + tail.size() && name.compare(0, head.size(), head) == 0 &&
+           name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Copies the file as it was read under a name of its time, then drops the oldest copies
+// past the number kept. Returns the copy's name, "" when none could be made.
+std::string KeepBackup(const char* source) {
+    const pf::LocalTime t = pf::Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    // Copies made within one second count on from the last one, so the names keep their order.
+    const std::string prefix = ScoreBackupHead + std::string(stamp) + "-";
+    int seq = 1;
+    for (const std::string& b : ScoreFileBackups())
+        if (b.compare(0, prefix.size(), prefix) == 0) seq = std::max(seq, std::atoi(b.c_str() + prefix.size()) + 1);
+    char tail[8];
+    std::snprintf(tail, sizeof tail, "%02d", seq);
+    const std::string name = prefix + tail + ScoreBackupTail;
+    if (seq > 99 || Exists(name.c_str())) return "";
+    if (!pf::CopyFile(source, name)) {
+        pf::DeleteFile(name);
+        return "";
+    }
+    std::vector<std::string> backups = ScoreFileBackups();
+    for (size_t k = 0; k + ScoreBackupsKept < backups.size(); ++k) pf::DeleteFile(backups[k]);
+    return name;
+}
+
 Scores RecordFromLine(const std::string& recordPart, const std::string& statsPart) {
     auto field = [&](int n) { return SplitText(recordPart, "|", n, 0); };
     Scores s;
@@ -109,6 +165,20 @@ Scores RecordFromLine(const std::string& recordPart, const std::string& statsPar
 }
 }  // namespace
 
+void ResetScoreFileState() {
+    ScoreFileBlocked = false;
+    ScoreSaveFailed = false;
+    gAsideOwned = false;
+}
+
+std::vector<std::string> ScoreFileBackups() {
+    std::vector<std::string> names;
+    for (const std::string& name : pf::ListFolder("."))
+        if (IsBackupName(name) && pf::IsFile(name)) names.push_back(name);
+    std::sort(names.begin(), names.end());  // the names sort by their time
+    return names;
+}
+
 void SetAccount(const std::string& name, const std::string& pass) {
     RegName = name;
     for (char& c : RegName)
@@ -120,19 +190,21 @@ bool SaveScores() {
     const std::vector<std::string> lines = FileLines();
     const char* target = ScoreFileBlocked ? ScoreFileAside : ScoreFileName;
     bool ok = false;
-    {
-        pf::TextFile f;
-        if (f.OpenWrite(ScoreFileTemp)) {
-            for (const std::string& line : lines)
-                if (!f.WriteLine(line)) break;
-            ok = f.Sync();
-            ok = f.Close() && ok;
-        }
+    // Another copy of the game on this folder saves in turn, never in between.
+    pf::FolderLock lock;
+    if (!lock.Take(".", LockWaitMs)) {
+        Debug("Could not lock the score file's folder for the save.");
+    } else if (ScoreFileBlocked && !gAsideOwned && Exists(ScoreFileAside)) {
+        Debug("nuscores.new holds scores this run could not read; it is kept.");
+    } else {
+        // Only a save holds the lock: a temporary file found now was left by one that died.
+        for (const std::string& name : pf::ListFolder("."))
+            if (pf::IsReplaceTemp(name, ScoreFileName) || pf::IsReplaceTemp(name, ScoreFileAside))
+                pf::DeleteFile(name);
+        ok = pf::ReplaceFile(target, lines);
+        if (ok && ScoreFileBlocked) gAsideOwned = true;
     }
-    if (ok) ok = pf::RenameFile(ScoreFileTemp, target);
-    if (ok) pf::SyncFolder(".");
     if (!ok) {
-        pf::DeleteFile(ScoreFileTemp);
         Debug("Could not save the score file; the previous one is kept.");
     } else if (ScoreFileBlocked) {
         Debug("Scores saved as nuscores.new; nuscores.dat could not be read and is kept.");
@@ -141,53 +213,79 @@ bool SaveScores() {
     return ok;
 }
 
-int LoadScores() {
-    if (ScoreSaveFailed) {
-        Debug("The last score save failed; the scores held in memory are kept.");
-        return 0;
-    }
-    if (ScoreFileBlocked) return 0;
-    const bool present = pf::IsFile(ScoreFileName) || pf::IsFolder(ScoreFileName);
-    if (!present) return 0;
-    pf::TextFile f;
-    if (!pf::IsFile(ScoreFileName) || !f.OpenRead(ScoreFileName)) {
-        // Saving over it would lose whatever it holds: it stays, and saves go beside it.
-        ScoreFileBlocked = true;
-        Debug("Score file nuscores.dat could not be read; it is kept, and scores are saved as nuscores.new.");
-        return 0;
+namespace {
+struct FileLine {
+    std::string text;
+    bool nul = false;
+};
+
+void ReadScoreFile(pf::TextFile& f, const char* source) {
+    // Every line first: where each kind of line stands is checked before any is used.
+    // A NUL byte is damage: its line is refused whole, so no line shifts into another's place.
+    std::vector<FileLine> raw;
+    auto read = [&] {
+        FileLine l;
+        l.text = f.ReadLineNoNul(l.nul);
+        if (l.nul) l.text.clear();
+        raw.push_back(std::move(l));
+    };
+    constexpr int HeadLines = 2 + CounterLines;
+    for (int n = 0; n < HeadLines; ++n) read();  // a missing line reads empty
+    do read();
+    while (!f.Eof());
+    f.Close();
+
+    std::vector<std::string> plain(raw.size());
+    int refused = 0;
+    for (size_t n = 0; n < raw.size(); ++n) {
+        const bool head = n < HeadLines;
+        if (raw[n].nul)
+            plain[n] = RefusedLine;
+        else if (head || raw[n].text.size() > 2)
+            plain[n] = Unscramble(raw[n].text, n == 0 ? build::RegKey : "");
+        else
+            plain[n] = raw[n].text;
+        if (plain[n] == RefusedLine && (head || raw[n].nul || raw[n].text.size() > 2)) ++refused;
     }
 
-    // A refused line among these zeroes what it held at the next save: keep the file aside.
-    // A NUL byte is damage too: the line is refused whole, so no line shifts into another's
-    // place.
-    bool refused = false;
-    auto line = [&]() {
-        bool nul = false;
-        std::string text = f.ReadLineNoNul(nul);
-        if (nul) {
-            refused = true;
-            text.clear();
-        }
-        return std::make_pair(text, nul);
-    };
-    auto next = [&](const std::string& key) {
-        const auto [text, nul] = line();
-        const std::string plain = nul ? std::string(RefusedLine) : Unscramble(text, key);
-        if (plain == RefusedLine) refused = true;
-        return plain;
-    };
+    // The shape: the flag line, then counter lines, then no flag or counter line among the
+    // records. A line that was added or lost in the head shows up as one out of place.
+    std::vector<LineKind> kind(raw.size());
+    for (size_t n = 1; n < raw.size(); ++n) kind[n] = KindOf(plain[n]);
+    bool shaped = kind[1] == LineKind::Flags || kind[1] == LineKind::Other;
+    for (int n = 2; n < HeadLines; ++n)
+        shaped = shaped && (kind[n] == LineKind::Counters || kind[n] == LineKind::Other);
+    for (size_t n = HeadLines; n < raw.size(); ++n)
+        shaped = shaped && kind[n] != LineKind::Flags && kind[n] != LineKind::Counters;
 
-    const std::string account = Trim(next(build::RegKey));
+    const std::string account = Trim(plain[0]);
     RegName = SplitText(account, "|", 1, 0);
     // The password is the rest of the line, so one holding "|" comes back whole.
     const size_t bar = account.find('|');
     RegPass = bar == std::string::npos ? account : account.substr(bar + 1);
 
-    const std::string flags = next("");
+    // Where the flag and counter lines are in the file.
+    std::vector<size_t> counterAt;
+    size_t flagsAt = 1;
+    for (int n = 2; n < HeadLines; ++n) counterAt.push_back(static_cast<size_t>(n));
+    if (!shaped) {
+        // Out of place: they are still used when the file holds one flag line and forty
+        // counter lines after it, whatever else was added between them; else refused.
+        std::vector<size_t> flags;
+        counterAt.clear();
+        for (size_t n = 1; n < raw.size(); ++n) {
+            if (kind[n] == LineKind::Flags) flags.push_back(n);
+            if (kind[n] == LineKind::Counters) counterAt.push_back(n);
+        }
+        const bool found = flags.size() == 1 && counterAt.size() == CounterLines && flags[0] < counterAt[0];
+        flagsAt = found ? flags[0] : 0;
+        if (!found) counterAt.assign(CounterLines, 0);
+    }
+    const std::string refusedText = RefusedLine;
+    const std::string& flags = flagsAt ? plain[flagsAt] : refusedText;
     for (int w = 0; w < FlagWords; ++w) Achieve[w] = ToInt(SplitText(flags, "|", w + 1, 0));
-
     for (int m = 0; m < CounterLines; ++m) {
-        const std::string line = next("");
+        const std::string& line = counterAt[m] ? plain[counterAt[m]] : refusedText;
         for (int j = 1; j <= CountersPerLine; ++j) {
             const int32_t v = ToInt(SplitText(line, "|", j, 0));
             Achieved[m * CountersPerLine + j - 1] = v < 0 ? TonsMarker : v;
@@ -196,10 +294,10 @@ int LoadScores() {
 
     Highscores.clear();
     bool first = true;
-    do {
-        auto [text, nul] = line();
-        if (nul) continue;
-        if (text.size() > 2) text = Unscramble(text, "");
+    for (size_t n = shaped ? HeadLines : 1; n < raw.size(); ++n) {
+        if (raw[n].nul) continue;
+        if (!shaped && kind[n] != LineKind::Record) continue;
+        const std::string& text = plain[n];
         const std::string recordPart = SplitText(text, PartSeparator, 1, 0);
         if (recordPart.find('|') == std::string::npos) continue;
         const std::string statsPart = SplitText(text, PartSeparator, 2, 0);
@@ -207,16 +305,51 @@ int LoadScores() {
         if (first) MyName = High->Name;
         first = false;
         Highscores.push_back(High);
-    } while (!f.Eof());
+    }
     // One stable sort at the end orders the list as a sort after every line would.
     SortScores();
-    f.Close();
 
-    if (refused) {
-        if (pf::CopyFile(ScoreFileName, ScoreFileBad))
-            Debug("Score file partly unreadable; a copy is kept as nuscores.bad.");
-        else
-            Debug("Score file partly unreadable; no copy could be kept.");
+    if (refused == 0 && shaped) return;
+    // The next save writes what memory holds now: the file as it was read is kept first.
+    const std::string copy = KeepBackup(source);
+    std::string what = std::string("Score file ") + source;
+    if (!shaped)
+        what += " has lines out of place (" + std::to_string(raw.size()) + " lines); " +
+                std::to_string(Highscores.size()) + " score records read";
+    else
+        what += " partly unreadable: " + std::to_string(refused) + " lines refused";
+    Debug(what + (copy.empty() ? "; no copy could be kept." : "; a copy is kept as " + copy + "."));
+}
+}  // namespace
+
+int LoadScores() {
+    if (ScoreSaveFailed) {
+        Debug("The last score save failed; the scores held in memory are kept.");
+        return 0;
+    }
+    if (!ScoreFileBlocked) {
+        if (!Exists(ScoreFileName)) return 0;
+        pf::TextFile f;
+        if (pf::IsFile(ScoreFileName) && f.OpenRead(ScoreFileName)) {
+            if (Exists(ScoreFileAside))
+                Debug("nuscores.new holds scores saved while nuscores.dat could not be read; it is kept.");
+            ReadScoreFile(f, ScoreFileName);
+            return 0;
+        }
+        // Saving over it would lose whatever it holds: it stays, and saves go beside it.
+        ScoreFileBlocked = true;
+        Debug("Score file nuscores.dat could not be read; it is kept, and scores are saved as nuscores.new.");
+    }
+    // The file saved aside stands in for it, read and saved as it would be.
+    if (!Exists(ScoreFileAside)) return 0;
+    pf::TextFile f;
+    if (pf::IsFile(ScoreFileAside) && f.OpenRead(ScoreFileAside)) {
+        if (!gAsideOwned) Debug("Reading the scores saved aside in nuscores.new.");
+        gAsideOwned = true;
+        ReadScoreFile(f, ScoreFileAside);
+    } else {
+        gAsideOwned = false;
+        Debug("nuscores.new could not be read either; it is kept, and scores are not saved.");
     }
     return 0;
 }

@@ -30,6 +30,8 @@ if ls "$here"/fuzz/*.cpp >/dev/null 2>&1; then
     seeds="$here/fuzz/corpus/${name#fuzz_}"
     # Hostile inputs must not make a loader ask for absurd amounts of memory.
     limits=(-max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 -malloc_limit_mb=256 -rss_limit_mb=1024)
+    # A finding stops the target and fails the run; its input is kept beside the target.
+    limits+=(-artifact_prefix="$here/build-fuzz/")
     echo "== $name"
     if [ -d "$seeds" ]; then
       "$f" "${limits[@]}" "$corpus" "$seeds" 2>&1 | tail -n 3

@@ -390,6 +390,28 @@ TEST(PlatioSoundFiles, DataClaimingMoreThanTheFileIsRefusedWithoutAllocating) {
     std::remove(path.c_str());
 }
 
+TEST(PlatioSoundFiles, DataChunksTooShortForOneFrameAreRefused) {
+    // A proper header and format chunk with a data chunk of no bytes, or of one byte where
+    // a frame needs two or four.
+    for (const int channels : {1, 2}) {
+        for (const size_t bytes : {size_t{0}, size_t{1}}) {
+            std::string wav = qvtest::WavBytes({}, channels, 22050);
+            if (bytes) {
+                wav[wav.size() - 4] = 1;
+                wav += '\x7f';
+                wav += '\0';  // the pad byte of an odd chunk
+            }
+            const std::string path = TempPath("nodata.wav");
+            qvtest::WriteFile(path, wav);
+            EXPECT_EQ(pf::LoadSound(path), 0) << channels << " " << bytes;
+            if (!bytes) {
+                EXPECT_NE(pf::LoadProblem().find("no samples"), std::string::npos);
+            }
+            std::remove(path.c_str());
+        }
+    }
+}
+
 TEST(PlatioAudioDriver, ListsDriversThatOpenAndSelectsOne) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto drivers = pf::AudioDrivers();

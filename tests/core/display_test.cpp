@@ -173,6 +173,15 @@ TEST_F(DisplayModes, NoDisplayAtAllEndsTheProgramWithAMessage) {
     EXPECT_EQ(log.back(), "The display could not be opened, not even as a window of 800x600.");
 }
 
+TEST_F(DisplayModes, ASwitchThatFailsInTheLoadsLeavesNoMarker) {
+    // The shared assets' folder is gone: the loads end the program with a message.
+    fs::remove_all(root_ / "Files" / "Common");
+    ChangeRes();
+    EXPECT_TRUE(Ended);
+    EXPECT_EQ(EndStatus, 1);
+    EXPECT_FALSE(pf::IsFile(Path("Files/" + WeekFolder() + "crash.dat")));
+}
+
 TEST_F(DisplayModes, ASwitchIsNotEnteredAgainWhileItRuns) {
     ChangingRes = true;
     Options[OptWidth] = 1024;
@@ -268,7 +277,8 @@ TEST_F(DisplayModes, AChangeDuringAGameKeepsTheGameAndTheScores) {
     more->Score = 777;
     Highscores.push_back(more);
     Achieved[7] = 100;
-    fs::create_directories(Path("Files/" + WeekFolder() + "nuscores.tmp/keep"));
+    fs::remove(Path("Files/" + WeekFolder() + "nuscores.dat"));
+    fs::create_directories(Path("Files/" + WeekFolder() + "nuscores.dat/keep"));
     ChangeRes();
     EXPECT_EQ(Highscores.size(), 2u);
     EXPECT_EQ(Achieved[7], 100);

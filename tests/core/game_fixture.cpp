@@ -129,8 +129,7 @@ void GameFixture::SetUp() {
     OptionScreen = 0;
     optin = -428;  // the panel at rest, closed (a fresh run shows its edge for three frames)
     InGame = 0;
-    ScoreFileBlocked = false;
-    ScoreSaveFailed = false;
+    ResetScoreFileState();
     LChan = ChanSfx;
     MusicChannel = 0;
     Channel.fill(0);

@@ -1,5 +1,11 @@
 // The settings file: the reader's cases, the automatic driver choice, the writer's layout
 // and the round trip, and the log lines the reader writes.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "core/controls.h"
 #include "tests/core/game_fixture.h"
 
@@ -188,6 +194,44 @@ TEST_F(Settings, SaveWithoutAWritableFileStillReturnsToTheWeekFolder) {
     SaveIni();
     EXPECT_EQ(fs::current_path(), fs::canonical(root_ / "Files" / WeekFolder()));
     EXPECT_TRUE(fs::is_directory(root_ / "Files" / "Setup.ini"));
+}
+
+TEST_F(Settings, ACrashWhileSavingLeavesTheOldFileOrTheNewOne) {
+    SetDefaultOptions();
+    SaveIni();
+    const std::string old = ReadFile(Path("Files/Setup.ini"));
+    Options[OptWidth] = 1366;
+    Options[OptHeight] = 768;
+    KeyV[CtlUp + 40] = 311;
+    // What the save writes, taken from a save in another folder.
+    fs::create_directories(root_ / "elsewhere" / WeekFolder());
+    pf::ChangeDir(Path("elsewhere/" + WeekFolder()));
+    SaveIni();
+    pf::ChangeDir(Path("Files/" + WeekFolder()));
+    const std::string fresh = ReadFile(Path("elsewhere/Setup.ini"));
+    ASSERT_NE(fresh, old);
+
+    // The program dies when a write would pass the file-size limit: at its first byte, in
+    // the middle, at the last byte, or not at all.
+    for (const size_t limit : {size_t{0}, size_t{1}, size_t{100}, fresh.size() / 2, fresh.size() - 1,
+                               fresh.size() + 10}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit small{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &small);
+            SaveIni();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string now = ReadFile(Path("Files/Setup.ini"));
+        EXPECT_TRUE(now == old || now == fresh) << "limit " << limit << ": " << now.size() << " bytes";
+        if (limit > fresh.size()) {
+            EXPECT_EQ(now, fresh);
+        }
+    }
 }
 
 }  // namespace

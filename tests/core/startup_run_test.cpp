@@ -166,6 +166,23 @@ TEST_F(StartUpRun, SettingsFileIsReadAndKeptThroughTheRun) {
     EXPECT_TRUE(has("Key=0,38"));
 }
 
+// (A single copy's log has no such line: the whole log is compared above.)
+TEST_F(StartUpRun, ASecondCopyOnTheSameDataFolderSaysSoInTheLog) {
+    // The first copy still runs on the folder.
+    pf::FolderLock first;
+    ASSERT_TRUE(first.Take(Path("Files"), 0));
+    pf::OnFlip([](int frame) {
+        if (MusicChannel != 0) pf::ScriptAt(frame, pf::ScriptEvent{pf::ScriptEvent::Close});
+    });
+    RunGame();
+    ASSERT_TRUE(Ended);
+    EXPECT_EQ(EndStatus, 0);
+    const std::vector<std::string> log = ReadLines(Path("Files/Debug.txt"));
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        "Another copy of the game is running on this data folder; score saves take turns."),
+              log.end());
+}
+
 TEST_F(StartUpRun, DeadlineWaitCountsAcrossAClockWrapAndHonoursAClose) {
     EnterWeekFolder();
     // The clock wraps during the wait: the wait still lasts 2.5 s, no more, no less.

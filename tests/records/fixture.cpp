@@ -29,8 +29,7 @@ void RecordsTest::SetUp() {
     RegName.clear();
     RegPass.clear();
     MyName = "Player";
-    ScoreFileBlocked = false;
-    ScoreSaveFailed = false;
+    ResetScoreFileState();
     score = 0;
     pPower = 0;
     Mybadges = 0;

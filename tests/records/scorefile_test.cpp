@@ -11,6 +11,7 @@
 #include "build_settings.h"
 #include "core/log.h"
 #include "online/scores.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "records/awards.h"
 #include "records/scorefile.h"
@@ -92,6 +93,25 @@ std::vector<int64_t> Points() {
     std::vector<int64_t> v;
     for (const auto& r : Highscores) v.push_back(r->Score);
     return v;
+}
+
+// The one copy kept of a damaged file ("" when there is none or more than one).
+std::string Backup() {
+    const std::vector<std::string> kept = ScoreFileBackups();
+    return kept.size() == 1 ? qvtest::ReadFile(kept[0]) : "";
+}
+
+// A save with room for only `room` bytes in any file, as on a disk that fills.
+bool SaveWithRoom(rlim_t room) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = room;
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) return true;
+    const bool ok = SaveScores();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    return ok;
 }
 
 void FillState() {
@@ -188,7 +208,7 @@ TEST_F(ScoreFileTest, EmptyFileReadsAsRefusedLines) {
     EXPECT_TRUE(Highscores.empty());
     EXPECT_EQ(MyName, "Player");
     // Saving now would write zeros over what the file held: a copy is kept first.
-    EXPECT_TRUE(pf::IsFile(ScoreFileBad));
+    EXPECT_EQ(ScoreFileBackups().size(), 1u);
 }
 
 TEST_F(ScoreFileTest, DamagedLinesKeepACopyAndLoseNoReadableRecord) {
@@ -206,7 +226,7 @@ TEST_F(ScoreFileTest, DamagedLinesKeepACopyAndLoseNoReadableRecord) {
 
     RecordsTest::SetUp();
     LoadScores();
-    EXPECT_TRUE(qvtest::ReadFile(ScoreFileBad) == damaged);
+    EXPECT_TRUE(Backup() == damaged);
     EXPECT_EQ(RegName, "somebody");
     for (int n = 0; n < 1000; ++n) {
         const bool lost = n >= 125 && n < 150;
@@ -216,7 +236,7 @@ TEST_F(ScoreFileTest, DamagedLinesKeepACopyAndLoseNoReadableRecord) {
     EXPECT_EQ(Points(), (std::vector<int64_t>{-40, 150, 1}));
 }
 
-TEST_F(ScoreFileTest, RefusedRecordLinesAloneKeepNoCopy) {
+TEST_F(ScoreFileTest, RefusedRecordLinesKeepACopyToo) {
     std::vector<std::string> p = Head();
     WritePlainFile(p);
     std::string bytes = qvtest::ReadFile(ScoreFileName) + "0123456789ABCDEF0123456789ABCDEF\r\n";
@@ -226,7 +246,22 @@ TEST_F(ScoreFileTest, RefusedRecordLinesAloneKeepNoCopy) {
     EXPECT_EQ(Achieve[2], 3);
     EXPECT_EQ(Achieved[999], 999);
     EXPECT_TRUE(Highscores.empty());
-    EXPECT_FALSE(pf::IsFile(ScoreFileBad));
+    EXPECT_TRUE(Backup() == bytes);
+}
+
+TEST_F(ScoreFileTest, OnlyTheNewestCopiesAreKept) {
+    pf::FixNow({2026, 12, 15, 10, 30, 5, 2});
+    const std::string damaged = "not a score file\r\n";
+    for (int n = 0; n < ScoreBackupsKept + 3; ++n) {
+        qvtest::WriteFile(ScoreFileName, damaged + std::to_string(n));
+        LoadScores();
+    }
+    pf::UnfixNow();
+    const std::vector<std::string> kept = ScoreFileBackups();
+    ASSERT_EQ(kept.size(), static_cast<size_t>(ScoreBackupsKept));
+    EXPECT_EQ(kept.front(), "nuscores-20261215-103005-04.bad");
+    for (int k = 0; k < ScoreBackupsKept; ++k)
+        EXPECT_EQ(qvtest::ReadFile(kept[k]), damaged + std::to_string(k + 3));
 }
 
 TEST_F(ScoreFileTest, ReaderRules) {
@@ -295,27 +330,23 @@ TEST_F(ScoreFileTest, FailedSaveKeepsTheOldFile) {
     Highscores.push_back(Rec(64000009999, 752009, 77));
     for (int n = 0; n < 1000; ++n) Achieved[n] = 1234567;
 
-    // The disk fills half-way through the write.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 2000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = SaveScores();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(qvtest::ReadFile(ScoreFileName) == old);
-    EXPECT_FALSE(pf::IsFile(ScoreFileTemp));
+    // The disk fills half-way through the write, or before its first byte.
+    for (const rlim_t room : {rlim_t{2000}, rlim_t{0}}) {
+        EXPECT_FALSE(SaveWithRoom(room));
+        EXPECT_TRUE(qvtest::ReadFile(ScoreFileName) == old);
+        EXPECT_EQ(pf::ListFolder("."), std::vector<std::string>{ScoreFileName});
+    }
 
-    // The temporary file cannot be made at all.
-    ASSERT_TRUE(pf::MakeFolder(ScoreFileTemp));
-    ASSERT_TRUE(pf::MakeFolder(std::string(ScoreFileTemp) + "/keep"));
+    // The file's place is taken by a folder: the save fails and the folder stays.
+    ASSERT_TRUE(pf::RenameFile(ScoreFileName, "old.dat"));
+    ASSERT_TRUE(pf::MakeFolder(ScoreFileName));
+    ASSERT_TRUE(pf::MakeFolder(std::string(ScoreFileName) + "/keep"));
     EXPECT_FALSE(SaveScores());
-    EXPECT_TRUE(qvtest::ReadFile(ScoreFileName) == old);
+    EXPECT_TRUE(pf::IsFolder(std::string(ScoreFileName) + "/keep"));
 
     // And the next good save goes through.
-    ASSERT_EQ(std::system(("rm -rf " + std::string(ScoreFileTemp)).c_str()), 0);
+    ASSERT_EQ(std::system(("rm -rf " + std::string(ScoreFileName)).c_str()), 0);
+    ASSERT_TRUE(pf::RenameFile("old.dat", ScoreFileName));
     EXPECT_TRUE(SaveScores());
     EXPECT_FALSE(qvtest::ReadFile(ScoreFileName) == old);
 }
@@ -332,8 +363,13 @@ TEST_F(ScoreFileTest, AFileThatCannotBeReadIsKeptAndSavesGoBesideIt) {
     ASSERT_TRUE(SaveScores());
     EXPECT_TRUE(pf::IsFolder(std::string(ScoreFileName) + "/inside"));
     EXPECT_TRUE(pf::IsFile(ScoreFileAside));
-    // Later reads in this run keep to memory: a second save goes beside the file again.
+    // Later reads in this run read the file beside it as they would read the file itself,
+    // and saves go there again.
     Highscores.push_back(Rec(64000009999, 752009, 77));
+    LoadScores();
+    EXPECT_EQ(Highscores.size(), 4u);
+    Highscores.push_back(Rec(64000009999, 752009, 77));
+    ASSERT_TRUE(SaveScores());
     LoadScores();
     EXPECT_EQ(Highscores.size(), 5u);
     CloseLog();
@@ -346,13 +382,13 @@ TEST_F(ScoreFileTest, AFileThatCannotBeReadIsKeptAndSavesGoBesideIt) {
     EXPECT_TRUE(has("nuscores.dat could not be read"));
     EXPECT_TRUE(has("Scores saved as nuscores.new"));
     // What was saved beside it reads back whole.
-    ScoreFileBlocked = false;
+    ResetScoreFileState();
     ASSERT_TRUE(pf::RenameFile(ScoreFileAside, "plain.dat"));
     ASSERT_EQ(std::system(("rm -rf " + std::string(ScoreFileName)).c_str()), 0);
     ASSERT_TRUE(pf::RenameFile("plain.dat", ScoreFileName));
     Highscores.clear();
     LoadScores();
-    EXPECT_EQ(Highscores.size(), 4u);
+    EXPECT_EQ(Highscores.size(), 5u);
 }
 
 TEST_F(ScoreFileTest, AfterAFailedSaveTheFileIsNotReadBack) {
@@ -360,15 +396,12 @@ TEST_F(ScoreFileTest, AfterAFailedSaveTheFileIsNotReadBack) {
     ASSERT_TRUE(SaveScores());
     Highscores.push_back(Rec(64000009999, 752009, 77));
     Achieved[5] = 4242;
-    ASSERT_TRUE(pf::MakeFolder(ScoreFileTemp));
-    ASSERT_TRUE(pf::MakeFolder(std::string(ScoreFileTemp) + "/keep"));
-    EXPECT_FALSE(SaveScores());
+    EXPECT_FALSE(SaveWithRoom(100));
     EXPECT_TRUE(ScoreSaveFailed);
     LoadScores();  // as a display-mode change does after its save
     EXPECT_EQ(Highscores.size(), 5u);
     EXPECT_EQ(Achieved[5], 4242);
     // Once a save goes through, the file holds it all and is read again.
-    ASSERT_EQ(std::system(("rm -rf " + std::string(ScoreFileTemp)).c_str()), 0);
     ASSERT_TRUE(SaveScores());
     Highscores.clear();
     Achieved[5] = 0;
@@ -397,6 +430,6 @@ TEST_F(ScoreFileTest, ANulByteRefusesItsLineWithoutShiftingTheOthers) {
     for (int n = 0; n < 1000; ++n) EXPECT_EQ(Achieved[n], n == TotScore ? INT_MAX : n * 11) << n;
     // Three records of four: the damaged one is refused, and no phantom appears.
     EXPECT_EQ(Highscores.size(), 3u);
-    EXPECT_TRUE(qvtest::ReadFile(ScoreFileBad) == damaged);
+    EXPECT_TRUE(Backup() == damaged);
 }
 }  // namespace
