@@ -25,6 +25,9 @@ struct FrameArt {
     DrawFn silhouette;
     // A tile that joins its neighbours: drawn to its edges, its glow not faded there.
     bool joins = false;
+    // Above 0: the frame's light is squeezed under this level (0..1) with a soft knee, which
+    // takes brightness and contrast out together (back layers keep behind the action).
+    float toneCeiling = 0;
 };
 
 struct SheetArt {
