@@ -123,6 +123,26 @@ Canvas RenderPlain(const SheetArt& s) {
     return cv;
 }
 
+SheetArt ScaledSheet(const SheetArt& s, int k) {
+    SheetArt out = s;
+    out.cell = s.cell * k;
+    out.sigma = s.sigma * static_cast<float>(k);
+    auto scaled = [k](const DrawFn& d) -> DrawFn {
+        if (!d) return d;
+        return [d, k](Ctx& c) {
+            c.Push();
+            c.Scale(static_cast<float>(k));
+            d(c);
+            c.Pop();
+        };
+    };
+    for (FrameArt& f : out.frames) {
+        f.draw = scaled(f.draw);
+        f.silhouette = scaled(f.silhouette);
+    }
+    return out;
+}
+
 namespace {
 // Halo strength: straight colour at about half the plain frame's, alpha from the blur.
 constexpr float kHaloColour = 0.55f;

@@ -46,6 +46,9 @@ struct SheetArt {
 void FitGroups(SheetArt& s, const std::vector<int>& group, float margin, const std::string& keepEdges = "");
 
 Canvas RenderPlain(const SheetArt& s);
+// The same sheet drawn k times larger: the same frames in the same layout, cells k times
+// the size (the game draws it in place of the base sheet when it magnifies a frame).
+SheetArt ScaledSheet(const SheetArt& s, int k);
 Canvas RenderGlow(const SheetArt& s, const Canvas& plain);
 
 // Alpha at or above this (as an 8-bit value) counts as solid in a hit test.
