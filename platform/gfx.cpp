@@ -538,25 +538,12 @@ Image BuildImage(const uint32_t* src, int srcW, const std::vector<Origin>& origi
             uint32_t* row = dst + static_cast<size_t>(y + 1) * cw;
             for (int x = -1; x <= fw; ++x) {
                 const uint32_t c = pixel(f, std::clamp(x, 0, fw - 1), sy);
-                // Premultiplied by alpha.
-                const uint32_t a = c >> 24;
-                auto mul = [&](uint32_t v) { return (v * a + 127) / 255; };
-                row[x + 1] = a << 24 | mul((c >> 16) & 0xFF) << 16 | mul((c >> 8) & 0xFF) << 8 |
-                             mul(c & 0xFF);
+                row[x + 1] = Premultiplied(c);
                 im.straight[cell * f + static_cast<size_t>(y + 1) * cw + x + 1] = c;
+                const uint32_t a = c >> 24;
                 partly = partly || (a != 0 && a != 255);
             }
-            // Where the row holds anything: the blends skip clear texels outside it.
-            int l = 0, r = cw;
-            while (l < cw && row[l] == 0) ++l;
-            while (r > l && row[r - 1] == 0) --r;
-            if (l == r) {
-                l = cw;
-                r = 0;
-            }
-            int16_t* sp = &im.spans[(static_cast<size_t>(f) * ch + (y + 1)) * 2];
-            sp[0] = static_cast<int16_t>(l);
-            sp[1] = static_cast<int16_t>(r);
+            RowSpan(row, cw, &im.spans[(static_cast<size_t>(f) * ch + (y + 1)) * 2]);
         }
         int16_t* box = &im.ink[static_cast<size_t>(f) * 4];
         int x0 = fw, y0 = fh, x1 = 0, y1 = 0;

@@ -58,6 +58,25 @@ struct ImageRec {
 };
 // The record of a live handle, or null.
 ImageRec* FindImage(Image img);
+// A straight RGBA texel premultiplied by its alpha.
+inline uint32_t Premultiplied(uint32_t c) {
+    const uint32_t a = c >> 24;
+    auto mul = [&](uint32_t v) { return (v * a + 127) / 255; };
+    return a << 24 | mul((c >> 16) & 0xFF) << 16 | mul((c >> 8) & 0xFF) << 8 | mul(c & 0xFF);
+}
+// Where a bordered row of cw texels holds anything, as its first and one past its last
+// texel that is not clear (none: cw, 0); the blends skip clear texels outside it.
+inline void RowSpan(const uint32_t* row, int cw, int16_t* span) {
+    int l = 0, r = cw;
+    while (l < cw && row[l] == 0) ++l;
+    while (r > l && row[r - 1] == 0) --r;
+    if (l == r) {
+        l = cw;
+        r = 0;
+    }
+    span[0] = static_cast<int16_t>(l);
+    span[1] = static_cast<int16_t>(r);
+}
 
 // ---- larger sources (gfx_larger.cpp) -----------------------------------------------------
 // Starts loading "Name@2x.png" and "Name@4x.png" beside the image's file, when they exist.

@@ -150,21 +150,8 @@ LargerFrame CutFrame(const Pixmap& pm, int ox, int oy, int fw, int fh, bool mask
     lf.spans.assign(static_cast<size_t>(ch) * 2, 0);
     for (int by = 0; by < ch; ++by) {
         uint32_t* row = &lf.px[static_cast<size_t>(by) * cw];
-        for (int bx = 0; bx < cw; ++bx) {
-            const uint32_t c = pixel(x0 + bx - 1, y0 + by - 1);
-            const uint32_t a = c >> 24;
-            auto mul = [&](uint32_t v) { return (v * a + 127) / 255; };
-            row[bx] = a << 24 | mul((c >> 16) & 0xFF) << 16 | mul((c >> 8) & 0xFF) << 8 | mul(c & 0xFF);
-        }
-        int l = 0, r = cw;
-        while (l < cw && row[l] == 0) ++l;
-        while (r > l && row[r - 1] == 0) --r;
-        if (l == r) {
-            l = cw;
-            r = 0;
-        }
-        lf.spans[static_cast<size_t>(by) * 2] = static_cast<int16_t>(l);
-        lf.spans[static_cast<size_t>(by) * 2 + 1] = static_cast<int16_t>(r);
+        for (int bx = 0; bx < cw; ++bx) row[bx] = Premultiplied(pixel(x0 + bx - 1, y0 + by - 1));
+        RowSpan(row, cw, &lf.spans[static_cast<size_t>(by) * 2]);
     }
     return lf;
 }

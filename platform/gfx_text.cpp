@@ -292,6 +292,18 @@ const Glyph& DisplayGlyph(FontRec& f, uint32_t cp) {
     return g;
 }
 
+// A placed glyph's coverage in its atlas page, from the corner of its clear border.
+Texture GlyphTexture(const Glyph& g, bool filtered) {
+    Texture t;
+    t.base = &gPages[static_cast<size_t>(g.page)].px[static_cast<size_t>(g.ay - 1) * kAtlas + (g.ax - 1)];
+    t.stride = kAtlas;
+    t.w = g.w;
+    t.h = g.h;
+    t.cover = true;
+    t.filtered = filtered;
+    return t;
+}
+
 long Kerning(const FontRec& f, unsigned prev, unsigned cur) {
     if (!f.kerning || !prev || !cur) return 0;
     FT_Vector d{0, 0};
@@ -299,8 +311,8 @@ long Kerning(const FontRec& f, unsigned prev, unsigned cur) {
     return d.x;
 }
 
-// Walks the text's glyphs, calling fn(glyph, pen) with the pen (26.6) at the glyph's origin
-// after kerning; returns the pen after the last advance.
+// Walks the text's glyphs, calling fn(glyph, pen, codepoint) with the pen (26.6) at the
+// glyph's origin after kerning; returns the pen after the last advance.
 template <class Fn>
 long EachGlyph(FontRec& f, const std::string& text, bool place, Fn&& fn) {
     long pen = 0;
@@ -311,7 +323,7 @@ long EachGlyph(FontRec& f, const std::string& text, bool place, Fn&& fn) {
         const Glyph& g = GetGlyph(f, cp, place);
         pen += Kerning(f, prev, g.index);
         prev = g.index;
-        fn(g, pen);
+        fn(g, pen, cp);
         pen += g.adv;
     }
     return pen;
@@ -423,7 +435,7 @@ void SetFont(Font f) { gCurrent = f; }
 Font GetFont() { return gCurrent; }
 
 int TextWidth(const std::string& text) {
-    const long pen = EachGlyph(Current(), text, false, [](const Glyph&, long) {});
+    const long pen = EachGlyph(Current(), text, false, [](const Glyph&, long, uint32_t) {});
     return static_cast<int>((pen + 32) >> 6);
 }
 
@@ -432,7 +444,7 @@ int TextHeight(const std::string&) { return Current().lineH; }
 bool TextInk(const std::string& text, int& x0, int& y0, int& x1, int& y1) {
     FontRec& f = Current();
     bool any = false;
-    EachGlyph(f, text, true, [&](const Glyph& g, long pen) {
+    EachGlyph(f, text, true, [&](const Glyph& g, long pen, uint32_t) {
         if (g.w <= 0 || g.h <= 0) return;
         const int gx = static_cast<int>(pen >> 6) + g.left, gy = f.ascent - g.top;
         x0 = any ? std::min(x0, gx) : gx;
@@ -478,25 +490,12 @@ void DrawText(const std::string& text, float x, float y) {
     const double ky = DisplayHeight() > 0 && VirtualHeight() > 0 ? static_cast<double>(DisplayHeight()) / VirtualHeight() : 1;
     if (plain && kx < 0.999 && ky < 0.999 && DisplayFace(f, kx, ky)) {
         const double base = std::round((y + f.ascent) * ky);  // the baseline, on a display row
-        long pen = 0;
-        unsigned prev = 0;
-        for (size_t i = 0; i < text.size();) {
-            const uint32_t cp = NextCodepoint(text, i);
-            if (cp < 32) continue;
-            const Glyph& vg = GetGlyph(f, cp, false);
-            pen += Kerning(f, prev, vg.index);
-            prev = vg.index;
+        EachGlyph(f, text, false, [&](const Glyph&, long pen, uint32_t cp) {
             const Glyph& g = DisplayGlyph(f, cp);
             if (g.page >= 0 && g.w > 0) {
                 const double gx = std::round((x + static_cast<double>(pen) / 64.0) * kx) + g.left;
                 const double gy = base - g.top;
-                Texture t;
-                t.base = &gPages[static_cast<size_t>(g.page)].px[static_cast<size_t>(g.ay - 1) * kAtlas + (g.ax - 1)];
-                t.stride = kAtlas;
-                t.w = g.w;
-                t.h = g.h;
-                t.cover = true;
-                t.filtered = false;
+                const Texture t = GlyphTexture(g, false);
                 Affine a;
                 a.tx = gx / kx;
                 a.ty = gy / ky;
@@ -504,21 +503,14 @@ void DrawText(const std::string& text, float x, float y) {
                 a.m11 = 1 / ky;
                 QueueTexture(t, a, paint);
             }
-            pen += vg.adv;
-        }
+        });
         return;
     }
-    EachGlyph(f, text, true, [&](const Glyph& g, long pen) {
+    EachGlyph(f, text, true, [&](const Glyph& g, long pen, uint32_t) {
         if (g.page >= 0 && g.w > 0) {
             const double gx = static_cast<double>(pen >> 6) + g.left;
             const double gy = static_cast<double>(f.ascent - g.top);
-            Texture t;
-            t.base = &gPages[static_cast<size_t>(g.page)].px[static_cast<size_t>(g.ay - 1) * kAtlas + (g.ax - 1)];
-            t.stride = kAtlas;
-            t.w = g.w;
-            t.h = g.h;
-            t.cover = true;
-            t.filtered = true;
+            const Texture t = GlyphTexture(g, true);
             Affine a = line;
             a.tx += gx * line.m00 + gy * line.m01;
             a.ty += gx * line.m10 + gy * line.m11;

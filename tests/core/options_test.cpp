@@ -445,6 +445,18 @@ struct Box {
     float x0, y0, x1, y1;
 };
 
+// A real display of w x h on a virtual screen of vw x vh, with its fonts loaded.
+void UseScreen(int w, int h, int vw, int vh) {
+    MyScrw = w;
+    MyScrh = h;
+    JScrw = vw;
+    JScrh = vh;
+    pf::SetVirtualResolution(JScrw, JScrh);
+    pf::ChangeDir("../Common/");
+    LoadFonts();
+    pf::ChangeDir("../" + WeekFolder());
+}
+
 // Where each recorded text's glyphs land on the virtual screen.
 std::vector<Box> InkBoxes(const std::vector<pf::DrawCall>& texts) {
     std::vector<Box> out;
@@ -486,14 +498,7 @@ TEST_F(OptionsPanel, PanelAndOverlayTextsStayApartOnEveryScreen) {
     Options[OptHeight] = 600;  // the quality note under the mode
     for (const Screen& s : screens) {
         const std::string size = std::to_string(s.w) + "x" + std::to_string(s.h);
-        MyScrw = s.w;
-        MyScrh = s.h;
-        JScrw = s.vw;
-        JScrh = s.vh;
-        pf::SetVirtualResolution(JScrw, JScrh);
-        pf::ChangeDir("../Common/");
-        LoadFonts();
-        pf::ChangeDir("../" + WeekFolder());
+        UseScreen(s.w, s.h, s.vw, s.vh);
         for (int inGame = 0; inGame <= 1; ++inGame) {
             OptionScreen = 1;
             optin = 20;
@@ -554,14 +559,7 @@ TEST_F(OptionsPanel, BindingNamesFitTheirKeysOnEveryScreen) {
     for (const Screen& s : screens) {
         const std::string size = std::to_string(s.w) + "x" + std::to_string(s.h);
         SCOPED_TRACE(size);
-        MyScrw = s.w;
-        MyScrh = s.h;
-        JScrw = s.vw;
-        JScrh = s.vh;
-        pf::SetVirtualResolution(JScrw, JScrh);
-        pf::ChangeDir("../Common/");
-        LoadFonts();
-        pf::ChangeDir("../" + WeekFolder());
+        UseScreen(s.w, s.h, s.vw, s.vh);
         for (size_t first = 0; first < codes.size(); first += buttons.size()) {
             for (size_t i = 0; i < buttons.size(); ++i)
                 KeyV[static_cast<size_t>(buttons[i].first)] = codes[(first + i) % codes.size()];
