@@ -547,4 +547,24 @@ TEST_F(LargerSources, ASourceOfTheWrongSizeIsLeftOut) {
     EXPECT_EQ(At(68, 48), RGBA(0, 0, 0, 255));
 }
 
+// On the real clock a draw never waits for a source: the base (or a smaller source) stands
+// in until the larger one has loaded in the background.
+TEST_F(LargerSources, OnTheRealClockTheLargerSourceArrivesWithoutWaiting) {
+    UseVirtualClock(false);
+    const Image img = LoadImage(Path("s.png"), 8, 8, 0, 2, ImgMasked);
+    ASSERT_NE(img, 0);
+    SetScale(4, 4);
+    uint32_t seen = 0;
+    for (int tries = 0; tries < 400 && seen != kYellow; ++tries) {
+        Cls();
+        DrawImage(img, 60, 40, 0);
+        seen = At(60 + 16, 40 + 16);
+        EXPECT_TRUE(seen == kRed || seen == kGreen || seen == kBlue || seen == kYellow) << std::hex << seen;
+        if (seen != kYellow) Delay(5);
+    }
+    EXPECT_EQ(seen, kYellow);
+    SetScale(1, 1);
+    FreeImage(img);
+}
+
 }  // namespace
