@@ -27,4 +27,4 @@ int SnapSlider(int value);
 int ControlButton(int slot, int x, int y);
 // The room for a binding's name inside the key drawn on the button, centred on the
 // button's centre: the key outline's inside, less a pixel or two of air.
-constexpr int KeyLabelW = 30, KeyLabelH = 28;
+constexpr int KeyLabelW = 28, KeyLabelH = 28;
