@@ -26,5 +26,5 @@ int SnapSlider(int value);
 // Returns 0.
 int ControlButton(int slot, int x, int y);
 // The room for a binding's name inside the key drawn on the button, centred on the
-// button's centre: the key outline's inside, less a pixel or two of air.
+// button's centre: the key outline's inside, less a little air.
 constexpr int KeyLabelW = 28, KeyLabelH = 28;
