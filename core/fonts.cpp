@@ -1,6 +1,7 @@
 #include "core/fonts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/display.h"
@@ -10,6 +11,13 @@ std::array<pf::Font, 20> Font{};
 std::array<pf::Font, 100> Fontb{};
 std::string MainFont = "SVBasicManual";
 std::string SubFont = "Blue Highway";
+
+namespace {
+// The main font at line heights 15 down to 6, for labels that would not fit their boxes.
+constexpr int kLabelLines = 10;
+std::array<pf::Font, kLabelLines> gLabelFonts{};
+int LabelLine(int i) { return 15 - i; }
+}  // namespace
 
 namespace {
 constexpr const char* kDisplayFontFile = "Acknowledge TT Quorl.ttf";
@@ -83,4 +91,63 @@ void LoadFonts() {
         pf::FreeFont(slot);
         slot = loaded;
     }
+    const std::string main = MainFont + ".ttf";
+    for (int i = 0; i < kLabelLines; ++i) {
+        const int line = LabelLine(i);
+        const pf::Font loaded = pf::LoadFont(main, Pixels(line, SecondFactor(MyScrw)), line);
+        pf::FreeFont(gLabelFonts[static_cast<size_t>(i)]);
+        gLabelFonts[static_cast<size_t>(i)] = loaded;
+    }
 }
+
+namespace {
+// Where a label may break in two: before the word after a blank, else before a capital
+// that follows a small letter ("ScrollLock"); 0 when nowhere.
+size_t BreakAt(const std::string& t) {
+    const size_t blank = t.find(' ');
+    if (blank != std::string::npos && blank > 0 && blank + 1 < t.size()) return blank;
+    for (size_t i = 1; i < t.size(); ++i)
+        if (std::islower(static_cast<unsigned char>(t[i - 1])) && std::isupper(static_cast<unsigned char>(t[i])))
+            return i;
+    return 0;
+}
+
+// Each line centred by its width: its glyphs (which may reach past the advances) inside w,
+// the lines' height inside h.
+bool Fits(const std::vector<std::string>& lines, int w, int h) {
+    for (const std::string& l : lines) {
+        const int width = pf::TextWidth(l);
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (width > w) return false;
+        if (pf::TextInk(l, x0, y0, x1, y1) && (2 * x0 < width - w || 2 * x1 > width + w)) return false;
+    }
+    return pf::TextHeight(lines.front()) * static_cast<int>(lines.size()) <= h;
+}
+}  // namespace
+
+FittedLabel FitLabel(const std::string& text, int w, int h) {
+    const pf::Font was = pf::GetFont();
+    FittedLabel out{was, {text}};
+    if (Fits(out.lines, w, h)) return out;
+    std::vector<std::vector<std::string>> ways = {{text}};
+    if (const size_t at = BreakAt(text)) {
+        const size_t next = text[at] == ' ' ? at + 1 : at;
+        ways.push_back({text.substr(0, at), text.substr(next)});
+    }
+    bool found = false;
+    for (int i = 0; i < kLabelLines && !found; ++i) {
+        const pf::Font f = gLabelFonts[static_cast<size_t>(i)];
+        if (f == 0) continue;
+        pf::SetFont(f);
+        for (const std::vector<std::string>& lines : ways) {
+            out = {f, lines};
+            if (Fits(lines, w, h)) {
+                found = true;
+                break;
+            }
+        }
+    }
+    pf::SetFont(was);
+    return out;
+}
+

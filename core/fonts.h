@@ -37,3 +37,13 @@ struct FontLoad {
 std::vector<FontLoad> FontPlan(int width);
 // The font step: loads the plan for MyScrw from the current folder ("Common/").
 void LoadFonts();
+
+// A label set to fit a box: the font and one or two lines.
+struct FittedLabel {
+    pf::Font font = 0;
+    std::vector<std::string> lines;
+};
+// The label in the current font when it fits w x h there; otherwise in the largest of the
+// main font's smaller sizes (lines 15 down to 6 pixels high) that holds it, on one line or
+// on two, split where a word or a capital begins. Nothing holds it: the smallest size.
+FittedLabel FitLabel(const std::string& text, int w, int h);

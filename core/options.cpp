@@ -339,9 +339,17 @@ int ControlButton(int slot, int x, int y) {
     SetSize(1);
     if (icon == 0) return 0;
     const std::string caption = b == 0 ? "?!" : KeyName(KeyV[s]);
-    if (atCorner)
+    if (atCorner) {
         Text(x, y, caption, 1, 1);
-    else
-        Text(x + 24, y + 24, caption, 1, 1);
+        return 0;
+    }
+    // Inside the key's outline: a long name takes a smaller size, or two lines.
+    const FittedLabel label = FitLabel(caption, KeyLabelW, KeyLabelH);
+    const pf::Font panel = pf::GetFont();
+    pf::SetFont(label.font);
+    const int lines = static_cast<int>(label.lines.size());
+    const int lineH = pf::TextHeight(caption);
+    for (int i = 0; i < lines; ++i) Text(x + 24, y + 24 + (2 * i - (lines - 1)) * lineH / 2, label.lines[static_cast<size_t>(i)], 1, 1);
+    pf::SetFont(panel);
     return 0;
 }

@@ -25,3 +25,6 @@ int SnapSlider(int value);
 // The binding button of one KeyV slot, 48 by 48 with its corner at (x, y), a screen y.
 // Returns 0.
 int ControlButton(int slot, int x, int y);
+// The room for a binding's name inside the key drawn on the button, centred on the
+// button's centre: the key outline's inside, less a little air.
+constexpr int KeyLabelW = 28, KeyLabelH = 28;

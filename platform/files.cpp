@@ -151,7 +151,7 @@ std::string ProgramDir() {
 }
 
 namespace {
-std::string gLoadProblem;
+thread_local std::string gLoadProblem;  // per thread: images may load in the background
 }
 const std::string& LoadProblem() { return gLoadProblem; }
 void SetLoadProblem(const std::string& why) { gLoadProblem = why; }

@@ -538,25 +538,12 @@ Image BuildImage(const uint32_t* src, int srcW, const std::vector<Origin>& origi
             uint32_t* row = dst + static_cast<size_t>(y + 1) * cw;
             for (int x = -1; x <= fw; ++x) {
                 const uint32_t c = pixel(f, std::clamp(x, 0, fw - 1), sy);
-                // Premultiplied by alpha.
-                const uint32_t a = c >> 24;
-                auto mul = [&](uint32_t v) { return (v * a + 127) / 255; };
-                row[x + 1] = a << 24 | mul((c >> 16) & 0xFF) << 16 | mul((c >> 8) & 0xFF) << 8 |
-                             mul(c & 0xFF);
+                row[x + 1] = Premultiplied(c);
                 im.straight[cell * f + static_cast<size_t>(y + 1) * cw + x + 1] = c;
+                const uint32_t a = c >> 24;
                 partly = partly || (a != 0 && a != 255);
             }
-            // Where the row holds anything: the blends skip clear texels outside it.
-            int l = 0, r = cw;
-            while (l < cw && row[l] == 0) ++l;
-            while (r > l && row[r - 1] == 0) --r;
-            if (l == r) {
-                l = cw;
-                r = 0;
-            }
-            int16_t* sp = &im.spans[(static_cast<size_t>(f) * ch + (y + 1)) * 2];
-            sp[0] = static_cast<int16_t>(l);
-            sp[1] = static_cast<int16_t>(r);
+            RowSpan(row, cw, &im.spans[(static_cast<size_t>(f) * ch + (y + 1)) * 2]);
         }
         int16_t* box = &im.ink[static_cast<size_t>(f) * 4];
         int x0 = fw, y0 = fh, x1 = 0, y1 = 0;
@@ -590,7 +577,9 @@ Image LoadImage(const std::string& path, int cellW, int cellH, int first, int co
     std::vector<Origin> origins;
     if (cellW <= 0 || cellH <= 0) {
         origins.push_back({0, 0});
-        return BuildImage(pm.px.data(), pm.w, origins, pm.w, pm.h, flags);
+        const Image img = BuildImage(pm.px.data(), pm.w, origins, pm.w, pm.h, flags);
+        if (ImageRec* im = FindImage(img)) AttachLargerSources(*im, path, 0, 0, 0, 1, pm.w, pm.h);
+        return img;
     }
     if (first < 0 || count < 1) return 0;
     const int cols = pm.w / cellW, rows = pm.h / cellH;
@@ -600,7 +589,9 @@ Image LoadImage(const std::string& path, int cellW, int cellH, int first, int co
     }
     for (int i = first; i < first + count; ++i)
         origins.push_back({(i % cols) * cellW, (i / cols) * cellH});
-    return BuildImage(pm.px.data(), pm.w, origins, cellW, cellH, flags);
+    const Image img = BuildImage(pm.px.data(), pm.w, origins, cellW, cellH, flags);
+    if (ImageRec* im = FindImage(img)) AttachLargerSources(*im, path, cellW, cellH, first, count, pm.w, pm.h);
+    return img;
 }
 
 Image CreateImage(int w, int h, const uint32_t* rgba, int frames, int flags) {
@@ -614,6 +605,7 @@ void FreeImage(Image img) {
     ImageRec* im = FindImage(img);
     if (!im) return;
     // Queued draws may still read them.
+    ReleaseLargerSources(*im);
     KeepUntilFlushed(std::move(im->px), std::move(im->spans));
     if (!im->straight.empty()) KeepUntilFlushed(std::move(im->straight), {});
     const uint16_t gen = im->gen;
@@ -699,7 +691,27 @@ void DrawImage(Image img, float x, float y, int frame) {
     // An opaque copy takes the texels' own colours.
     const std::vector<uint32_t>& px =
         paint.op == OpCopy && !im->straight.empty() ? im->straight : im->px;
+    // The handle lands on (x, y); the frame scales and turns about it.
+    Affine a = StateAffine(x + gState.ox, y + gState.oy);
+    a.tx -= im->hx * a.m00 + im->hy * a.m01;
+    a.ty -= im->hx * a.m10 + im->hy * a.m11;
     Texture t;
+    int k = 1, bx = 0, by = 0;
+    // Drawn large (not as an opaque copy, which takes the base texels' own colours): from a
+    // larger source, at the same place and size.
+    if (paint.op != OpCopy &&
+        LargerTexture(*im, frame, std::min(std::fabs(gState.sx), std::fabs(gState.sy)), t, k, bx, by)) {
+        if (!t.base) return;
+        const double inv = 1.0 / k;
+        a.tx += bx * inv * a.m00 + by * inv * a.m01;
+        a.ty += bx * inv * a.m10 + by * inv * a.m11;
+        a.m00 *= inv;
+        a.m01 *= inv;
+        a.m10 *= inv;
+        a.m11 *= inv;
+        QueueTexture(t, a, paint);
+        return;
+    }
     t.base = reinterpret_cast<const uint8_t*>(&px[static_cast<size_t>(cw) * ch * frame]);
     t.stride = cw * 4;
     t.w = im->fw;
@@ -708,10 +720,6 @@ void DrawImage(Image img, float x, float y, int frame) {
     t.spans = &im->spans[static_cast<size_t>(frame) * ch * 2];
     t.inked = true;
     std::copy_n(&im->ink[static_cast<size_t>(frame) * 4], 4, t.ink);
-    // The handle lands on (x, y); the frame scales and turns about it.
-    Affine a = StateAffine(x + gState.ox, y + gState.oy);
-    a.tx -= im->hx * a.m00 + im->hy * a.m01;
-    a.ty -= im->hx * a.m10 + im->hy * a.m11;
     QueueTexture(t, a, paint);
 }
 

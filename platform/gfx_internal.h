@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ extern bool gRecording;
 void Record(DrawCall::Kind kind, float x, float y, float w = 0, float h = 0, int image = 0,
             int frame = 0, const std::string* text = nullptr);
 
+struct LargerSet;  // larger sources of a sheet (gfx_larger.cpp)
+
 // One image: every frame kept as (fw+2) x (fh+2) premultiplied texels (bytes R,G,B,A)
 // with its edge repeated in a one-texel border, so filtering never reads past it; plus a
 // bit mask per frame (alpha >= 128) for collisions.
@@ -47,6 +50,7 @@ struct ImageRec {
     std::vector<int16_t> ink;
     int maskWords = 0;                     // 64-bit words per mask row
     std::vector<uint64_t> mask;            // frames * fh * maskWords
+    std::shared_ptr<LargerSet> larger;     // the same frames at 2x and 4x, when there are
     bool Solid(int frame, int x, int y) const {
         const uint64_t w = mask[(static_cast<size_t>(frame) * fh + y) * maskWords + (x >> 6)];
         return (w >> (x & 63)) & 1;
@@ -54,6 +58,36 @@ struct ImageRec {
 };
 // The record of a live handle, or null.
 ImageRec* FindImage(Image img);
+// A straight RGBA texel premultiplied by its alpha.
+inline uint32_t Premultiplied(uint32_t c) {
+    const uint32_t a = c >> 24;
+    auto mul = [&](uint32_t v) { return (v * a + 127) / 255; };
+    return a << 24 | mul((c >> 16) & 0xFF) << 16 | mul((c >> 8) & 0xFF) << 8 | mul(c & 0xFF);
+}
+// Where a bordered row of cw texels holds anything, as its first and one past its last
+// texel that is not clear (none: cw, 0); the blends skip clear texels outside it.
+inline void RowSpan(const uint32_t* row, int cw, int16_t* span) {
+    int l = 0, r = cw;
+    while (l < cw && row[l] == 0) ++l;
+    while (r > l && row[r - 1] == 0) --r;
+    if (l == r) {
+        l = cw;
+        r = 0;
+    }
+    span[0] = static_cast<int16_t>(l);
+    span[1] = static_cast<int16_t>(r);
+}
+
+// ---- larger sources (gfx_larger.cpp) -----------------------------------------------------
+// Starts loading "Name@2x.png" and "Name@4x.png" beside the image's file, when they exist.
+void AttachLargerSources(ImageRec& im, const std::string& path, int cellW, int cellH, int first,
+                         int count, int baseW, int baseH);
+void ReleaseLargerSources(ImageRec& im);
+struct Texture;
+// For a frame drawn at `scale` (the smaller of the two, unsigned): the texels of the largest
+// source at most that scale, k times the base size, holding the frame's box from (x0, y0) of
+// the larger frame (t.base null: nothing to draw). False: draw the base frame.
+bool LargerTexture(const ImageRec& im, int frame, float scale, Texture& t, int& k, int& x0, int& y0);
 
 // ---- the rasteriser (gfx_raster.cpp) -------------------------------------------------
 // Draws are queued as commands and run into the back buffer, a CPU array of the virtual

@@ -46,6 +46,13 @@ struct FontRec {
     bool kerning = false;
     std::array<Glyph, 256> low{};
     std::unordered_map<uint32_t, Glyph> high;
+    long em = 0;  // the em asked of FreeType, 26.6 pixels
+    // On a display smaller than the virtual screen, unscaled text is set from a second face
+    // sized for the display's own pixels (see DrawText); its glyphs, hinted, are cached here.
+    FT_Face dispFace = nullptr;
+    double dispKx = 0, dispKy = 0;
+    std::array<Glyph, 256> dispLow{};
+    std::unordered_map<uint32_t, Glyph> dispHigh;
 };
 
 // A page of 8-bit coverage. Pages are never freed: queued draws read them until the next
@@ -163,10 +170,10 @@ bool RenderBuiltin(const FontRec& f, uint32_t cp, Glyph& g, std::vector<uint8_t>
     return true;
 }
 
-bool RenderFt(const FontRec& f, uint32_t cp, Glyph& g, std::vector<uint8_t>* cov) {
-    g.index = FT_Get_Char_Index(f.face, cp);
-    if (FT_Load_Glyph(f.face, g.index, cov ? FT_LOAD_RENDER : FT_LOAD_DEFAULT) != 0) return false;
-    const FT_GlyphSlot slot = f.face->glyph;
+bool RenderFtFace(FT_Face face, uint32_t cp, Glyph& g, std::vector<uint8_t>* cov, FT_Int32 hinting) {
+    g.index = FT_Get_Char_Index(face, cp);
+    if (FT_Load_Glyph(face, g.index, (cov ? FT_LOAD_RENDER : FT_LOAD_DEFAULT) | hinting) != 0) return false;
+    const FT_GlyphSlot slot = face->glyph;
     g.adv = slot->advance.x;
     if (!cov) return true;
     const FT_Bitmap& bm = slot->bitmap;
@@ -187,6 +194,10 @@ bool RenderFt(const FontRec& f, uint32_t cp, Glyph& g, std::vector<uint8_t>* cov
         }
     }
     return true;
+}
+
+bool RenderFt(const FontRec& f, uint32_t cp, Glyph& g, std::vector<uint8_t>* cov) {
+    return RenderFtFace(f.face, cp, g, cov, FT_LOAD_DEFAULT);
 }
 
 // Finds room for a w x h bitmap (plus a clear border) and copies it in.
@@ -242,6 +253,57 @@ Glyph& GetGlyph(FontRec& f, uint32_t cp, bool place) {
     return g;
 }
 
+// The display face at the scale display / virtual, made or resized when that changes; false
+// when it cannot be had (the text then draws as it would at full size).
+bool DisplayFace(FontRec& f, double kx, double ky) {
+    if (!f.face || f.em <= 0) return false;
+    if (f.dispFace && f.dispKx == kx && f.dispKy == ky) return true;
+    if (!f.dispFace && FT_New_Face(gFt, f.path.c_str(), 0, &f.dispFace) != 0) {
+        f.dispFace = nullptr;
+        return false;
+    }
+    f.dispLow = {};
+    f.dispHigh.clear();
+    f.dispKx = kx;
+    f.dispKy = ky;
+    const long w = std::max(1L, std::lround(static_cast<double>(f.em) * kx));
+    const long h = std::max(1L, std::lround(static_cast<double>(f.em) * ky));
+    if (FT_Set_Char_Size(f.dispFace, w, h, 72, 72) != 0) {
+        FT_Done_Face(f.dispFace);
+        f.dispFace = nullptr;
+        return false;
+    }
+    return true;
+}
+
+// A glyph of the display face, hinted for that size (light hinting: stems and heights on
+// whole pixels, shapes kept), placed in the atlas.
+const Glyph& DisplayGlyph(FontRec& f, uint32_t cp) {
+    Glyph& g = cp < 256 ? f.dispLow[cp] : f.dispHigh[cp];
+    if (g.loaded) return g;
+    std::vector<uint8_t> cov;
+    g.loaded = true;
+    if (!RenderFtFace(f.dispFace, cp, g, &cov, FT_LOAD_TARGET_LIGHT)) {
+        g.w = g.h = 0;
+        g.placed = true;
+        return g;
+    }
+    if (!PlaceInAtlas(g, cov)) g.placed = true;
+    return g;
+}
+
+// A placed glyph's coverage in its atlas page, from the corner of its clear border.
+Texture GlyphTexture(const Glyph& g, bool filtered) {
+    Texture t;
+    t.base = &gPages[static_cast<size_t>(g.page)].px[static_cast<size_t>(g.ay - 1) * kAtlas + (g.ax - 1)];
+    t.stride = kAtlas;
+    t.w = g.w;
+    t.h = g.h;
+    t.cover = true;
+    t.filtered = filtered;
+    return t;
+}
+
 long Kerning(const FontRec& f, unsigned prev, unsigned cur) {
     if (!f.kerning || !prev || !cur) return 0;
     FT_Vector d{0, 0};
@@ -249,8 +311,8 @@ long Kerning(const FontRec& f, unsigned prev, unsigned cur) {
     return d.x;
 }
 
-// Walks the text's glyphs, calling fn(glyph, pen) with the pen (26.6) at the glyph's origin
-// after kerning; returns the pen after the last advance.
+// Walks the text's glyphs, calling fn(glyph, pen, codepoint) with the pen (26.6) at the
+// glyph's origin after kerning; returns the pen after the last advance.
 template <class Fn>
 long EachGlyph(FontRec& f, const std::string& text, bool place, Fn&& fn) {
     long pen = 0;
@@ -261,7 +323,7 @@ long EachGlyph(FontRec& f, const std::string& text, bool place, Fn&& fn) {
         const Glyph& g = GetGlyph(f, cp, place);
         pen += Kerning(f, prev, g.index);
         prev = g.index;
-        fn(g, pen);
+        fn(g, pen, cp);
         pen += g.adv;
     }
     return pen;
@@ -311,12 +373,13 @@ Font LoadFont(const std::string& name, int pixelSize, int lineHeight) {
     if (FT_New_Face(gFt, path.c_str(), 0, &face) != 0) return 0;
     const long span = static_cast<long>(face->ascender) - face->descender;
     bool sized = FT_IS_SCALABLE(face);
+    long em = 0;
     if (sized && lineHeight > 0 && span > 0) {
         // The em that makes the face's line the height asked for, in 26.6 points at 72 dpi.
-        const long em = static_cast<long>(std::lround(64.0 * lineHeight * face->units_per_EM /
-                                                      static_cast<double>(span)));
+        em = static_cast<long>(std::lround(64.0 * lineHeight * face->units_per_EM / static_cast<double>(span)));
         sized = em > 0 && FT_Set_Char_Size(face, 0, em, 72, 72) == 0;
     } else if (sized) {
+        em = 64L * pixelSize;
         sized = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) == 0;
     }
     if (!sized) {
@@ -336,6 +399,7 @@ Font LoadFont(const std::string& name, int pixelSize, int lineHeight) {
                                                   face->ascender / span));
     }
     rec.kerning = FT_HAS_KERNING(face);
+    rec.em = em;
     const Font h = NewFontSlot(std::move(rec));
     if (!h) FT_Done_Face(face);
     return h;
@@ -359,6 +423,7 @@ void FreeFont(Font f) {
     if (!rec || --rec->refs > 0) return;
     // Its glyphs stay in the atlas pages; they are small and few.
     if (rec->face) FT_Done_Face(rec->face);
+    if (rec->dispFace) FT_Done_Face(rec->dispFace);
     const uint16_t gen = rec->gen;
     *rec = FontRec{};
     rec->gen = gen;
@@ -370,7 +435,7 @@ void SetFont(Font f) { gCurrent = f; }
 Font GetFont() { return gCurrent; }
 
 int TextWidth(const std::string& text) {
-    const long pen = EachGlyph(Current(), text, false, [](const Glyph&, long) {});
+    const long pen = EachGlyph(Current(), text, false, [](const Glyph&, long, uint32_t) {});
     return static_cast<int>((pen + 32) >> 6);
 }
 
@@ -379,7 +444,7 @@ int TextHeight(const std::string&) { return Current().lineH; }
 bool TextInk(const std::string& text, int& x0, int& y0, int& x1, int& y1) {
     FontRec& f = Current();
     bool any = false;
-    EachGlyph(f, text, true, [&](const Glyph& g, long pen) {
+    EachGlyph(f, text, true, [&](const Glyph& g, long pen, uint32_t) {
         if (g.w <= 0 || g.h <= 0) return;
         const int gx = static_cast<int>(pen >> 6) + g.left, gy = f.ascent - g.top;
         x0 = any ? std::min(x0, gx) : gx;
@@ -415,17 +480,37 @@ void DrawText(const std::string& text, float x, float y) {
     line.m10 = s * gState.sx;
     line.m11 = c * gState.sy;
     const Paint paint = StatePaint(true);
-    EachGlyph(f, text, true, [&](const Glyph& g, long pen) {
+    // Shown on a display smaller than the virtual screen, text drawn at full size would be
+    // squeezed into fewer pixels by the stretch and blur. Unscaled, upright text is set
+    // there from glyphs hinted at the display's own size, each on a whole display pixel,
+    // drawn unfiltered at the inverse scale: a virtual pixel takes the glyph pixel that its
+    // display pixel reads, so the stretch gives the hinted glyph back nearly untouched. The
+    // layout (widths, pen positions, the baseline) stays that of the full-size face.
+    const double kx = DisplayWidth() > 0 && VirtualWidth() > 0 ? static_cast<double>(DisplayWidth()) / VirtualWidth() : 1;
+    const double ky = DisplayHeight() > 0 && VirtualHeight() > 0 ? static_cast<double>(DisplayHeight()) / VirtualHeight() : 1;
+    if (plain && kx < 0.999 && ky < 0.999 && DisplayFace(f, kx, ky)) {
+        const double base = std::round((y + f.ascent) * ky);  // the baseline, on a display row
+        EachGlyph(f, text, false, [&](const Glyph&, long pen, uint32_t cp) {
+            const Glyph& g = DisplayGlyph(f, cp);
+            if (g.page >= 0 && g.w > 0) {
+                const double gx = std::round((x + static_cast<double>(pen) / 64.0) * kx) + g.left;
+                const double gy = base - g.top;
+                const Texture t = GlyphTexture(g, false);
+                Affine a;
+                a.tx = gx / kx;
+                a.ty = gy / ky;
+                a.m00 = 1 / kx;
+                a.m11 = 1 / ky;
+                QueueTexture(t, a, paint);
+            }
+        });
+        return;
+    }
+    EachGlyph(f, text, true, [&](const Glyph& g, long pen, uint32_t) {
         if (g.page >= 0 && g.w > 0) {
             const double gx = static_cast<double>(pen >> 6) + g.left;
             const double gy = static_cast<double>(f.ascent - g.top);
-            Texture t;
-            t.base = &gPages[static_cast<size_t>(g.page)].px[static_cast<size_t>(g.ay - 1) * kAtlas + (g.ax - 1)];
-            t.stride = kAtlas;
-            t.w = g.w;
-            t.h = g.h;
-            t.cover = true;
-            t.filtered = true;
+            const Texture t = GlyphTexture(g, true);
             Affine a = line;
             a.tx += gx * line.m00 + gy * line.m01;
             a.ty += gx * line.m10 + gy * line.m11;

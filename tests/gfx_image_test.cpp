@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/testhooks.h"
 #include "tests/gfx_fixture.h"
@@ -403,6 +404,167 @@ TEST_F(Images, StateIsClamped) {
     SetBlend(BlendMode::Shade);
     SetBlend(static_cast<BlendMode>(7));
     EXPECT_EQ(GetBlend(), BlendMode::Shade);
+}
+
+// ---- larger sources -----------------------------------------------------------------
+
+// A sheet of two 8x8 cells, cell 0 holding a red square at (2..5, 2..5) and cell 1 a single
+// pixel; its "@2x" copy holds the square at twice the size in green and blue columns one
+// pixel wide (detail the base cannot show magnified) and fills all of cell 1; its "@4x"
+// copy holds the square in yellow.
+class LargerSources : public Images {
+protected:
+    void SetUp() override {
+        Images::SetUp();
+        UseVirtualClock(true, 0);  // draws wait for their source: the same picture every run
+        ASSERT_TRUE(SavePNG(Make(1), Path("s.png")));
+        ASSERT_TRUE(SavePNG(Make(2), Path("s@2x.png")));
+        ASSERT_TRUE(SavePNG(Make(4), Path("s@4x.png")));
+    }
+    void TearDown() override {
+        UseVirtualClock(false);
+        Images::TearDown();
+    }
+    static Pixmap Make(int k) {
+        Pixmap pm;
+        pm.w = 16 * k;
+        pm.h = 8 * k;
+        pm.px.assign(static_cast<size_t>(pm.w) * pm.h, 0);
+        for (int y = 2 * k; y < 6 * k; ++y)
+            for (int x = 2 * k; x < 6 * k; ++x)
+                pm.px[static_cast<size_t>(y) * pm.w + x] = k == 1 ? kRed : k == 2 ? (x % 2 ? kBlue : kGreen) : kYellow;
+        if (k == 1) {
+            pm.px[4 * pm.w + 12] = kRed;
+        } else {
+            for (int y = 0; y < 8 * k; ++y)
+                for (int x = 8 * k; x < 16 * k; ++x) pm.px[static_cast<size_t>(y) * pm.w + x] = kRed;
+        }
+        return pm;
+    }
+    // The box of lit pixels in the back buffer's top-left 160 x 120, as x0 y0 x1 y1.
+    static std::vector<int> LitBox() {
+        const Pixmap pm = GrabPixmap(0, 0, 160, 120);
+        std::vector<int> b = {999, 999, -1, -1};
+        for (int y = 0; y < pm.h; ++y)
+            for (int x = 0; x < pm.w; ++x)
+                if (pm.at(x, y) & 0xFFFFFF) b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x + 1), std::max(b[3], y + 1)};
+        return b;
+    }
+    static constexpr uint32_t kRed = 0xFF0000FF, kGreen = 0xFF00FF00, kBlue = 0xFFFF0000, kYellow = 0xFF00FFFF;
+};
+
+TEST_F(LargerSources, ScaleTwoAndMoreDrawsFromTheLargestSourceNotLargerThanTheScale) {
+    const struct {
+        float sx, sy;
+        uint32_t inside;  // at the square's middle
+        bool stripes;     // green and blue columns (the 2x source)
+    } cases[] = {
+        {1, 1, kRed, false},     {1.5f, 1.5f, kRed, false}, {1.99f, 2, kRed, false},
+        {2, 2, kGreen, true},    {-2, 2, kBlue, true},      {3, 3, 0, false},
+        {4, 4, kYellow, false},  {-4, 4, kYellow, false},   {6, 6, kYellow, false},
+        {4, 2, kGreen, true},
+    };
+    const Image img = LoadImage(Path("s.png"), 8, 8, 0, 2, ImgMasked);
+    ASSERT_NE(img, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sx << " x " << c.sy);
+        Cls();
+        SetScale(c.sx, c.sy);
+        DrawImage(img, 60, 40, 0);
+        const float ax = std::fabs(c.sx), ay = std::fabs(c.sy);
+        // Place and size are those of the base square scaled about the handle (60, 40).
+        const float x0 = c.sx > 0 ? 60 + 2 * ax : 60 - 6 * ax, y0 = 40 + 2 * ay;
+        const std::vector<int> box = LitBox();
+        EXPECT_NEAR(box[0], x0, 1);
+        EXPECT_NEAR(box[1], y0, 1);
+        EXPECT_NEAR(box[2] - box[0], 4 * ax, 1);
+        EXPECT_NEAR(box[3] - box[1], 4 * ay, 1);
+        const int mx = static_cast<int>(x0 + 2 * ax), my = static_cast<int>(y0 + 2 * ay);
+        if (c.inside) {
+            const uint32_t here = At(mx, my);
+            if (c.stripes) {
+                EXPECT_TRUE(here == kGreen || here == kBlue) << std::hex << here;
+                if (ax == 2) {
+                    EXPECT_NE(here, At(mx + 1, my));  // one pixel wide, as drawn
+                }
+            } else {
+                EXPECT_EQ(here, c.inside) << std::hex << here;
+            }
+        } else {
+            // 3x magnifies the 2x source by 1.5: blended green and blue, no red.
+            EXPECT_EQ(At(mx, my) & 0xFF, 0u);
+            EXPECT_NE(At(mx, my) & 0xFFFF00, 0u);
+        }
+    }
+    SetScale(1, 1);
+    FreeImage(img);
+}
+
+TEST_F(LargerSources, CollisionsAndOpaqueCopiesKeepTheBaseFrames) {
+    const Image img = LoadImage(Path("s.png"), 8, 8, 0, 2, ImgMasked);
+    const Image dot = LoadImage(Path("s.png"), 8, 8, 1, 1, ImgMasked);
+    ASSERT_NE(img, 0);
+    // Frame 1 is one pixel at (4, 4) in the base and a full cell in the larger sources: at
+    // scale 2 a dot near its corner does not touch it, a dot on its pixel does.
+    Placement big;
+    big.sx = big.sy = 2;
+    Placement probe;  // the dot's own pixel is at (4, 4) from its corner
+    probe.x = -3;
+    probe.y = -3;
+    EXPECT_FALSE(ImagesCollide(img, 1, big, dot, 0, probe));
+    probe.x = 4;
+    probe.y = 4;
+    EXPECT_TRUE(ImagesCollide(img, 1, big, dot, 0, probe));
+    // An opaque copy shows the base texels' own colours.
+    SetBlend(BlendMode::Solid);
+    SetScale(2, 2);
+    DrawImage(img, 60, 40, 0);
+    EXPECT_EQ(At(68, 48), kRed);
+    SetScale(1, 1);
+    FreeImage(dot);
+    FreeImage(img);
+}
+
+TEST_F(LargerSources, ASourceOfTheWrongSizeIsLeftOut) {
+    ASSERT_TRUE(SavePNG(Make(1), Path("t.png")));
+    Pixmap wrong = Make(2);
+    wrong.h -= 2;  // no longer two whole cells of 16 x 16
+    ASSERT_TRUE(SavePNG(wrong, Path("t@2x.png")));
+    const Image img = LoadImage(Path("t.png"), 8, 8, 0, 2, ImgMasked);
+    ASSERT_NE(img, 0);
+    SetScale(2, 2);
+    DrawImage(img, 60, 40, 0);
+    EXPECT_EQ(At(68, 48), kRed);
+    SetScale(1, 1);
+    FreeImage(img);
+    // Freed with a source loaded and drawn from: later draws are unharmed.
+    const Image again = LoadImage(Path("s.png"), 8, 8, 0, 2, ImgMasked);
+    SetScale(2, 2);
+    DrawImage(again, 60, 40, 0);
+    FreeImage(again);
+    Cls();
+    SetScale(1, 1);
+    EXPECT_EQ(At(68, 48), RGBA(0, 0, 0, 255));
+}
+
+// On the real clock a draw never waits for a source: the base (or a smaller source) stands
+// in until the larger one has loaded in the background.
+TEST_F(LargerSources, OnTheRealClockTheLargerSourceArrivesWithoutWaiting) {
+    UseVirtualClock(false);
+    const Image img = LoadImage(Path("s.png"), 8, 8, 0, 2, ImgMasked);
+    ASSERT_NE(img, 0);
+    SetScale(4, 4);
+    uint32_t seen = 0;
+    for (int tries = 0; tries < 400 && seen != kYellow; ++tries) {
+        Cls();
+        DrawImage(img, 60, 40, 0);
+        seen = At(60 + 16, 40 + 16);
+        EXPECT_TRUE(seen == kRed || seen == kGreen || seen == kBlue || seen == kYellow) << std::hex << seen;
+        if (seen != kYellow) Delay(5);
+    }
+    EXPECT_EQ(seen, kYellow);
+    SetScale(1, 1);
+    FreeImage(img);
 }
 
 }  // namespace

@@ -166,4 +166,65 @@ TEST_F(Text, MissingFontFallsBackToBuiltIn) {
     DrawText("\xC3\xA9\xE2\x82\xAC\xFF", 20, 100);
 }
 
+// On a display smaller than the virtual screen, upright unscaled text is set from glyphs
+// hinted at the display's own size on whole display pixels: as presented its stems are
+// solid pixels, where squeezing full-size glyphs smears them, and it stands where the
+// full-size layout puts it.
+TEST_F(Text, OnASmallerDisplayTextIsSetInDisplayPixels) {
+    if (!IsFile(kSans)) GTEST_SKIP() << "no DejaVu font installed";
+    SetVirtualResolution(640, 480);  // the 320 x 240 display shows it at half size
+    const Font f = LoadFont(kSans, 20);
+    ASSERT_NE(f, 0);
+    SetFont(f);
+    const std::string text = "Hillbill 1234 |||";
+    struct Look {
+        double solid;  // share of lit pixels that are nearly full
+        int x0, y0, x1, y1;
+    };
+    auto look = [&](float scale) {
+        Cls();
+        SetScale(scale, scale);
+        DrawText(text, 40.4f, 60.6f);
+        SetScale(1, 1);
+        const Pixmap pm = GrabScreen();
+        Look l{0, 1 << 30, 1 << 30, -1, -1};
+        int lit = 0, full = 0;
+        for (int y = 0; y < pm.h; ++y)
+            for (int x = 0; x < pm.w; ++x) {
+                const int v = G(pm.at(x, y));
+                if (v <= 24) continue;
+                ++lit;
+                if (v >= 200) ++full;
+                if (v > 64) {
+                    l.x0 = std::min(l.x0, x);
+                    l.y0 = std::min(l.y0, y);
+                    l.x1 = std::max(l.x1, x + 1);
+                    l.y1 = std::max(l.y1, y + 1);
+                }
+            }
+        l.solid = lit ? static_cast<double>(full) / lit : 0;
+        return l;
+    };
+    const Look sharp = look(1);
+    const Look squeezed = look(1.0001f);  // the full-size glyphs, stretched down
+    EXPECT_GT(sharp.solid, squeezed.solid + 0.15) << sharp.solid << " vs " << squeezed.solid;
+    int x0, y0, x1, y1;
+    ASSERT_TRUE(TextInk(text, x0, y0, x1, y1));
+    EXPECT_NEAR(sharp.x0, (40 + x0) / 2.0, 1.5);
+    EXPECT_NEAR(sharp.x1, (40 + x1) / 2.0, 1.5);
+    EXPECT_NEAR(sharp.y0, (61 + y0) / 2.0, 1.5);
+    EXPECT_NEAR(sharp.y1, (61 + y1) / 2.0, 1.5);
+    // Turned or scaled text keeps the full-size glyphs.
+    const Look turned = [&] {
+        SetRotation(0.5f);
+        const Look l = look(1);
+        SetRotation(0);
+        return l;
+    }();
+    EXPECT_LT(turned.solid, sharp.solid);
+    SetFont(0);
+    FreeFont(f);
+    SetVirtualResolution(320, 240);
+}
+
 }  // namespace

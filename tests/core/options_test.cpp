@@ -484,6 +484,18 @@ struct Box {
     float x0, y0, x1, y1;
 };
 
+// A real display of w x h on a virtual screen of vw x vh, with its fonts loaded.
+void UseScreen(int w, int h, int vw, int vh) {
+    MyScrw = w;
+    MyScrh = h;
+    JScrw = vw;
+    JScrh = vh;
+    pf::SetVirtualResolution(JScrw, JScrh);
+    pf::ChangeDir("../Common/");
+    LoadFonts();
+    pf::ChangeDir("../" + WeekFolder());
+}
+
 // Where each recorded text's glyphs land on the virtual screen.
 std::vector<Box> InkBoxes(const std::vector<pf::DrawCall>& texts) {
     std::vector<Box> out;
@@ -525,14 +537,7 @@ TEST_F(OptionsPanel, PanelAndOverlayTextsStayApartOnEveryScreen) {
     Options[OptHeight] = 600;  // the quality note under the mode
     for (const Screen& s : screens) {
         const std::string size = std::to_string(s.w) + "x" + std::to_string(s.h);
-        MyScrw = s.w;
-        MyScrh = s.h;
-        JScrw = s.vw;
-        JScrh = s.vh;
-        pf::SetVirtualResolution(JScrw, JScrh);
-        pf::ChangeDir("../Common/");
-        LoadFonts();
-        pf::ChangeDir("../" + WeekFolder());
+        UseScreen(s.w, s.h, s.vw, s.vh);
         for (int inGame = 0; inGame <= 1; ++inGame) {
             OptionScreen = 1;
             optin = 20;
@@ -555,5 +560,74 @@ TEST_F(OptionsPanel, PanelAndOverlayTextsStayApartOnEveryScreen) {
         ExpectApart(InkBoxes(Calls(pf::DrawCall::TextCall)), size + " overlay");
         DebugMode = 0;
         pf::RecordDraws(false);
+    }
+}
+
+namespace {
+// Every name a binding can show inside its key: the keys, the joystick buttons, "?!".
+std::vector<int> BoxedBindings() {
+    std::vector<int> codes = {0};
+    for (int c = 9; c <= 254; ++c)
+        if (!KeyName(c).empty()) codes.push_back(c);
+    for (int b = 0; b < 20; ++b) codes.push_back(300 + 30 + b);  // joystick 1's buttons
+    return codes;
+}
+
+// The corners of the 32 binding buttons of the open panel (offset 20), in KeyV slot order.
+std::vector<std::pair<int, std::array<int, 2>>> BindingButtons() {
+    const int anchors[4][2] = {{250, 30}, {250, 180}, {650, 30}, {650, 180}};
+    const int at[8][3] = {{0, 50, 0},   {3, 0, 50},    {5, 100, 50},  {8, 50, 50},
+                          {13, 190, 0}, {12, 155, 30}, {11, 225, 30}, {10, 190, 60}};
+    std::vector<std::pair<int, std::array<int, 2>>> out;
+    for (int n = 0; n < 4; ++n)
+        for (const auto& b : at) out.push_back({n * 20 + b[0], {anchors[n][0] + b[1], anchors[n][1] + b[2]}});
+    return out;
+}
+}  // namespace
+
+// Each binding's name stays inside the key drawn on its button, on every screen size the
+// fonts know (their sizes step at 600, 800 and 900 pixels wide), whatever is bound.
+TEST_F(OptionsPanel, BindingNamesFitTheirKeysOnEveryScreen) {
+    struct Screen {
+        int w, h, vw, vh;
+    };
+    const Screen screens[] = {{640, 480, 1280, 960},   {800, 600, 1280, 960},  {832, 624, 1280, 960},
+                              {1024, 768, 1280, 960},  {1280, 720, 1600, 900}, {1280, 800, 1440, 900},
+                              {1280, 960, 1280, 960},  {1366, 768, 1600, 900}, {1600, 1200, 1280, 960},
+                              {1920, 1080, 1600, 900}, {1920, 1200, 1440, 900}};
+    const std::vector<int> codes = BoxedBindings();
+    const auto buttons = BindingButtons();
+    for (const Screen& s : screens) {
+        const std::string size = std::to_string(s.w) + "x" + std::to_string(s.h);
+        SCOPED_TRACE(size);
+        UseScreen(s.w, s.h, s.vw, s.vh);
+        for (size_t first = 0; first < codes.size(); first += buttons.size()) {
+            for (size_t i = 0; i < buttons.size(); ++i)
+                KeyV[static_cast<size_t>(buttons[i].first)] = codes[(first + i) % codes.size()];
+            OptionScreen = 1;
+            optin = 20;
+            MouseTo(5, 900);  // nowhere near a button: nothing is learned
+            pf::RecordDraws(true);
+            pf::ClearRecordedDraws();
+            Frame();
+            pf::RecordDraws(false);
+            const std::vector<Box> inks = InkBoxes(Calls(pf::DrawCall::TextCall));
+            for (const auto& [slot, corner] : buttons) {
+                const float cx = corner[0] + 24.0f, cy = corner[1] + 24.0f;
+                const float x0 = cx - KeyLabelW / 2.0f, x1 = cx + KeyLabelW / 2.0f;
+                const float y0 = cy - KeyLabelH / 2.0f, y1 = cy + KeyLabelH / 2.0f;
+                int found = 0;
+                for (const Box& b : inks) {
+                    const float mx = (b.x0 + b.x1) / 2, my = (b.y0 + b.y1) / 2;
+                    if (mx < corner[0] || mx > corner[0] + 48 || my < corner[1] || my > corner[1] + 48) continue;
+                    ++found;
+                    EXPECT_TRUE(b.x0 >= x0 - 0.5f && b.x1 <= x1 + 0.5f && b.y0 >= y0 - 0.5f && b.y1 <= y1 + 0.5f)
+                        << '"' << b.text << "\" (" << KeyName(KeyV[static_cast<size_t>(slot)]) << ") leaves its key: "
+                        << b.x0 << ',' << b.y0 << " .. " << b.x1 << ',' << b.y1;
+                }
+                EXPECT_GE(found, 1) << "no name on the button of slot " << slot;
+            }
+        }
+        if (s.w == 800) Shot("bindings_fit_800x600");
     }
 }

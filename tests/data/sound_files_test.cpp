@@ -158,8 +158,8 @@ TEST(SoundFiles, EffectsAreCleanMonoPcmAtTheirLevel) {
         EXPECT_LE(w.Seconds(), 1.6);
         EXPECT_LE(w.Peak(), kMinus1dB + 40);  // headroom for the mix
         // Levelled by loudness, not by peak; centred; starting at once.
-        EXPECT_GE(w.LoudDb(), -18.5);
-        EXPECT_LE(w.LoudDb(), -11.0);
+        EXPECT_GE(w.LoudDb(), -12.5);
+        EXPECT_LE(w.LoudDb(), -8.0);
         EXPECT_LT(std::abs(w.Offset()), 0.005);
         EXPECT_LE(w.LeadMs(), 6.0);
         // Faded at both ends: no click at the start or the end.
@@ -172,21 +172,48 @@ TEST(SoundFiles, EffectsAreCleanMonoPcmAtTheirLevel) {
     }
 }
 
-// The sounds heard all the time sit below the rare big moments, and no effect stands far
-// from the others: the old peak levelling put the jump 13 dB above the turn.
-TEST(SoundFiles, FrequentEffectsSitBelowTheBigMoments) {
-    double loudestOften = -100, quietestBig = 100, lo = 100, hi = -100;
+// No effect stands far from the others, the lost life included: the old peak levelling
+// put the jump 13 dB above the turn, and the lost life once stood loudest of all.
+TEST(SoundFiles, EffectsSitTogether) {
+    double lo = 100, hi = -100, everyday = -100;
     for (int id : kPlayedEffects) {
         const double db = ReadWav(EffectPath(id)).LoudDb();
         lo = std::min(lo, db);
         hi = std::max(hi, db);
     }
-    for (int id : {1, 2, 3, 6, 8, 11, 27})  // jump, land, air jump, throw, turn, token, blip
-        loudestOften = std::max(loudestOften, ReadWav(EffectPath(id)).LoudDb());
-    for (int id : {13, 24, 28, 29, 34, 35, 39})  // life lost, extra life, level start and end, ...
-        quietestBig = std::min(quietestBig, ReadWav(EffectPath(id)).LoudDb());
-    EXPECT_GE(quietestBig - loudestOften, 3.0);
-    EXPECT_LE(hi - lo, 7.5);
+    for (int id : {1, 2, 3, 6, 11, 19})  // jump, land, air jump, throw, token, stomp
+        everyday = std::max(everyday, ReadWav(EffectPath(id)).LoudDb());
+    EXPECT_LE(hi - lo, 5.0);
+    EXPECT_LE(ReadWav(EffectPath(13)).LoudDb(), everyday + 0.5);
+}
+
+// Sounds that mark a moment hit at once: the hat burst's peak comes within 30 ms.
+TEST(SoundFiles, HatBurstPeaksAtOnce) {
+    const Wav w = ReadWav(EffectPath(40));
+    ASSERT_TRUE(w.ok);
+    size_t at = 0;
+    for (size_t i = 0; i < w.pcm.size(); ++i)
+        if (std::abs(static_cast<int>(w.pcm[i])) > std::abs(static_cast<int>(w.pcm[at]))) at = i;
+    EXPECT_LE(at, static_cast<size_t>(0.030 * 44100));
+}
+
+// The lost life is a rounded sound, not a buzz: little of its energy above 1.5 kHz (the
+// old near-square buzz kept over a tenth there).
+TEST(SoundFiles, LifeLostIsRound) {
+    const Wav w = ReadWav(EffectPath(13));
+    ASSERT_TRUE(w.ok);
+    double all = 0, high = 0, y = 0;
+    // One-pole high-pass at 1.5 kHz.
+    const double a = std::exp(-2 * 3.14159265 * 1500 / 44100.0);
+    double prev = 0;
+    for (int16_t v : w.pcm) {
+        const double x = v / 32768.0;
+        y = a * (y + x - prev);
+        prev = x;
+        all += x * x;
+        high += y * y;
+    }
+    EXPECT_LT(high / all, 0.06);
 }
 
 // The pitched effects move the way their moment asks: a jump rises, a lost life falls.
@@ -226,7 +253,7 @@ TEST(SoundFiles, DrumKitsAreShortHitsWithTheKickLoudest) {
             EXPECT_LE(w.Seconds(), 0.4);
             if (n == 1) kickPeak = w.Peak();
             EXPECT_LE(w.Peak(), kickPeak);
-            EXPECT_GT(w.Peak(), 3000);  // not silent
+            EXPECT_GT(w.Peak(), 1500);  // not silent
             // A hit: the first tenth is louder than the last.
             const size_t tenth = w.pcm.size() / 10;
             auto energy = [&](size_t a, size_t b) {

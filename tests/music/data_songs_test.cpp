@@ -1,4 +1,5 @@
 // Every song the game asks for, from the generated data, through the player and the mixer.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -66,6 +67,64 @@ TEST_F(DataSongs, EverySongPlays) {
         EXPECT_GT(energy, 100.0);
         EXPECT_LT(peak, 1.0f) << "clipped";
         QVRM_Stop();
+    }
+}
+
+// Loudness as the ear meets it: the RMS of the loudest 50 ms, over all channels, in dB.
+double LoudestDb(const std::vector<float>& s, int channels) {
+    const size_t win = static_cast<size_t>(44100 / 20 * channels);
+    double acc = 0, best = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        acc += static_cast<double>(s[i]) * s[i];
+        if (i >= win) acc -= static_cast<double>(s[i - win]) * s[i - win];
+        best = std::max(best, acc);
+    }
+    return 10 * std::log10(std::max(best / static_cast<double>(win), 1e-20));
+}
+
+// A generated effect (16-bit mono PCM after a 44-byte header) at the mixer's gain.
+std::vector<float> EffectAt(int id, float gain) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.wav", id);
+    const std::string bytes = qvtest::ReadFile(name);
+    std::vector<float> out;
+    for (size_t i = 44; i + 1 < bytes.size(); i += 2) {
+        const auto v = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8);
+        out.push_back(static_cast<float>(v) / 32768.0f * gain);
+    }
+    return out;
+}
+
+// At the default volumes the everyday effects (jump, land, break, throw, token, stomp) are
+// at least as loud as the loudest moment of any level song, and at full volume no effect
+// reaches full scale.
+TEST_F(DataSongs, EverydayEffectsAreNotBuriedUnderTheMusic) {
+    const char* songs[] = {"World_01", "World_02", "World_03", "World_04", "World_05",
+                           "World_06", "World_07", "World_10", "BossBattle"};
+    double music = -200;
+    std::vector<float> block(735 * 2);
+    for (const char* name : songs) {
+        for (int tempo : {90, 110}) {
+            SeedRandom(5);
+            QVRM_NewSong(name, 777 + tempo, tempo);
+            std::vector<float> song;
+            for (int f = 0; f < 60 * 12; ++f) {
+                pf::AdvanceClock(f % 3 == 2 ? 16 : 17);
+                QVRM_Play();
+                pf::MixAudio(block.data(), 735);
+                song.insert(song.end(), block.begin(), block.end());
+            }
+            QVRM_Stop();
+            music = std::max(music, LoudestDb(song, 2));
+        }
+    }
+    const float sfxGain = static_cast<float>(Options[OptMaster] * 50) / 10000.0f;  // Sound at its default 50
+    for (int id : {1, 2, 4, 6, 11, 19}) {
+        SCOPED_TRACE(id);
+        const std::vector<float> fx = EffectAt(id, sfxGain);
+        ASSERT_FALSE(fx.empty());
+        EXPECT_GE(LoudestDb(fx, 1), music);
+        for (float v : EffectAt(id, 1.0f)) ASSERT_LT(std::fabs(v), 0.999f);
     }
 }
 

@@ -869,7 +869,9 @@ SheetArt WorldSheet(int world) {
     for (int f = 44; f <= 48; ++f) copy(f, 42);
 
     // Back layer (plain only; its glow frames are never drawn), held dimmer than anything
-    // the player must see in front of it: the busy ones are turned down.
+    // the player must see in front of it: the busy ones are turned down, and every one has
+    // its bright lines squeezed toward its fills, so it reads as a quiet texture behind.
+    constexpr float kBackTone = 0.3f;
     float dim = 1;
     switch (world) {
         case 2: dim = 0.7f; break;
@@ -884,6 +886,7 @@ SheetArt WorldSheet(int world) {
             d(c);
         };
         s.frames[f].glow = Glow::None;
+        s.frames[f].toneCeiling = kBackTone;
     };
     auto mural = [&](void (*paint)(Ctx&)) {
         for (int f = 50; f < 100; ++f) {

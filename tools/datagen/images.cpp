@@ -31,6 +31,20 @@ std::vector<Job> Jobs(const datagen::Paths& paths) {
     auto pair = [&](const std::string& stem, std::function<art::SheetArt()> make) {
         jobs.push_back({stem, [=] { return SavePair(make(), week + stem + "Raw.png", week + stem + "Glow.png"); }});
     };
+    // Sheets the game also draws at 2x and more get their plain layer at 2x and 4x as well,
+    // for the drawing to magnify less (the glow is a soft blur: it has nothing to sharpen).
+    auto larger = [&](const std::string& path, std::function<art::SheetArt()> make) {
+        const std::string stem = path.substr(0, path.size() - 4);
+        for (int k : {2, 4})
+            jobs.push_back({stem + "@" + std::to_string(k) + "x", [=] {
+                                return art::SaveCanvas(art::RenderPlain(art::ScaledSheet(make(), k)),
+                                                       stem + "@" + std::to_string(k) + "x.png");
+                            }});
+    };
+    auto largePair = [&](const std::string& stem, std::function<art::SheetArt()> make) {
+        pair(stem, make);
+        larger(week + stem + "Raw.png", make);
+    };
     auto single = [&](const std::string& path, std::function<art::Canvas()> make) {
         jobs.push_back({path, [=] { return art::SaveCanvas(make(), path); }});
     };
@@ -38,8 +52,8 @@ std::vector<Job> Jobs(const datagen::Paths& paths) {
         jobs.push_back({path, [=] { return art::SaveCanvas(art::RenderPlain(make()), path); }});
     };
 
-    pair("Plat", art::HeroSheet);
-    pair("Pickup", art::PickupSheet);
+    largePair("Plat", art::HeroSheet);
+    largePair("Pickup", art::PickupSheet);
     for (int w : {1, 2, 3, 4, 5, 6, 7, 10}) {
         char stem[8];
         std::snprintf(stem, sizeof stem, "BG%02d", w);
@@ -48,10 +62,11 @@ std::vector<Job> Jobs(const datagen::Paths& paths) {
     for (int n = 1; n <= 5; ++n) {
         char stem[8];
         std::snprintf(stem, sizeof stem, "NME%02d", n);
-        pair(stem, [n] { return art::CreatureSheet(n); });
+        largePair(stem, [n] { return art::CreatureSheet(n); });
     }
-    pair("Font", art::FontSheet);
+    largePair("Font", art::FontSheet);
     sheet(common + "icons.png", art::IconSheet);
+    larger(common + "icons.png", art::IconSheet);
     single(common + "logo.png", art::CommonLogo);
     single(common + "Pemblish.png", art::PemblishLogo);
     single(week + "logo.png", art::GameLogo);

@@ -95,15 +95,52 @@ void FitGroups(SheetArt& s, const std::vector<int>& group, float margin, const s
     }
 }
 
+namespace {
+// Soft knee: light L (premultiplied, over black) becomes c (1 - e^(-L/c)); dim light passes
+// almost as it was, bright light ends near c. Colour and alpha scale together, so the hue
+// stays and the frame simply covers less.
+void SqueezeTone(Canvas& cv, int x0, int y0, int n, float c) {
+    for (int y = y0; y < y0 + n; ++y)
+        for (int x = x0; x < x0 + n; ++x) {
+            float* p = cv.At(x, y);
+            const float l = std::max({p[0], p[1], p[2]});
+            if (l <= 0) continue;
+            const float k = c * (1 - std::exp(-l / c)) / l;
+            for (int ch = 0; ch < 4; ++ch) p[ch] *= k;
+        }
+}
+}  // namespace
+
 Canvas RenderPlain(const SheetArt& s) {
     Canvas cv(s.cols * s.cell, s.rows * s.cell);
     for (size_t i = 0; i < s.frames.size(); ++i) {
         if (!s.frames[i].draw) continue;
-        Ctx ctx(cv, static_cast<int>(i % s.cols) * s.cell, static_cast<int>(i / s.cols) * s.cell,
-                s.cell, s.cell);
+        const int x0 = static_cast<int>(i % s.cols) * s.cell, y0 = static_cast<int>(i / s.cols) * s.cell;
+        Ctx ctx(cv, x0, y0, s.cell, s.cell);
         s.frames[i].draw(ctx);
+        if (s.frames[i].toneCeiling > 0) SqueezeTone(cv, x0, y0, s.cell, s.frames[i].toneCeiling);
     }
     return cv;
+}
+
+SheetArt ScaledSheet(const SheetArt& s, int k) {
+    SheetArt out = s;
+    out.cell = s.cell * k;
+    out.sigma = s.sigma * static_cast<float>(k);
+    auto scaled = [k](const DrawFn& d) -> DrawFn {
+        if (!d) return d;
+        return [d, k](Ctx& c) {
+            c.Push();
+            c.Scale(static_cast<float>(k));
+            d(c);
+            c.Pop();
+        };
+    };
+    for (FrameArt& f : out.frames) {
+        f.draw = scaled(f.draw);
+        f.silhouette = scaled(f.silhouette);
+    }
+    return out;
 }
 
 namespace {

@@ -25,6 +25,9 @@ struct FrameArt {
     DrawFn silhouette;
     // A tile that joins its neighbours: drawn to its edges, its glow not faded there.
     bool joins = false;
+    // Above 0: the frame's light is squeezed under this level (0..1) with a soft knee, which
+    // takes brightness and contrast out together (back layers keep behind the action).
+    float toneCeiling = 0;
 };
 
 struct SheetArt {
@@ -43,6 +46,9 @@ struct SheetArt {
 void FitGroups(SheetArt& s, const std::vector<int>& group, float margin, const std::string& keepEdges = "");
 
 Canvas RenderPlain(const SheetArt& s);
+// The same sheet drawn k times larger: the same frames in the same layout, cells k times
+// the size (the game draws it in place of the base sheet when it magnifies a frame).
+SheetArt ScaledSheet(const SheetArt& s, int k);
 Canvas RenderGlow(const SheetArt& s, const Canvas& plain);
 
 // Alpha at or above this (as an 8-bit value) counts as solid in a hit test.

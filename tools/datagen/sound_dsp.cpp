@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 
 namespace snd {
 
@@ -130,6 +131,49 @@ void Level(Wave& w, double db, double ceilingDb) {
     double g = DbGain(db - now);
     g = std::min(g, DbGain(ceilingDb) / p);
     for (float& v : w) v = static_cast<float>(v * g);
+}
+
+void LimitPeaks(Wave& w, double ceilingDb, double aheadMs, double releaseMs) {
+    const size_t n = w.size();
+    if (n == 0) return;
+    const double ceiling = DbGain(ceilingDb);
+    const size_t ahead = std::max<size_t>(1, static_cast<size_t>(Samples(aheadMs / 1000.0)));
+    std::vector<double> need(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double a = std::abs(w[i]);
+        need[i] = a > ceiling ? ceiling / a : 1.0;
+    }
+    // The least gain any sample of the next `ahead` needs, then its mean over the last
+    // `ahead`: a ramp that is down to what a peak needs by the time the peak comes.
+    std::vector<double> low(n);
+    std::deque<size_t> q;  // indices of rising need, front the least
+    for (size_t i = n; i-- > 0;) {
+        while (!q.empty() && need[q.back()] >= need[i]) q.pop_back();
+        q.push_back(i);
+        while (q.front() > i + ahead) q.pop_front();
+        low[i] = need[q.front()];
+    }
+    const double release = 1.0 - std::exp(-1.0 / (releaseMs / 1000.0 * Rate));
+    double sum = 0, g = 1;
+    for (size_t i = 0; i < n; ++i) {
+        sum += low[i];
+        if (i >= ahead) sum -= low[i - ahead];
+        const double mean = i >= ahead ? sum / static_cast<double>(ahead) : (sum + static_cast<double>(ahead - 1 - i)) / static_cast<double>(ahead);
+        g = std::min(mean, g + (1.0 - g) * release);
+        w[i] = static_cast<float>(w[i] * std::min(g, need[i]));
+    }
+}
+
+void LevelLimited(Wave& w, double db, double ceilingDb) {
+    // Limiting takes a little off the loudness: aim again a few times.
+    for (int pass = 0; pass < 10; ++pass) {
+        const double now = LoudestDb(w, 50);
+        if (now <= -200) return;
+        const float g = static_cast<float>(DbGain(db - now));
+        for (float& v : w) v *= g;
+        LimitPeaks(w, ceilingDb);
+    }
+    Level(w, db, ceilingDb);  // the last pass, with the ceiling as a hard stop
 }
 
 void MixInto(Wave& dst, const Wave& src, int offset, double gain) {

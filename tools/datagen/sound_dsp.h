@@ -172,6 +172,12 @@ void TrimLead(Wave& w, double belowPeakDb, double keepMs);
 double LoudestDb(const Wave& w, double windowMs);
 // Sets the loudness (LoudestDb over 50 ms) to `db`, with the peak held at or under `ceilingDb`.
 void Level(Wave& w, double db, double ceilingDb);
+// Holds every peak at or under `ceilingDb`: the gain ramps down over `aheadMs` before a peak
+// (no step, so no click) and recovers over about `releaseMs`; quieter stretches pass as they are.
+void LimitPeaks(Wave& w, double ceilingDb, double aheadMs = 1.5, double releaseMs = 25);
+// Level with the peaks that would pass the ceiling limited rather than the whole sound held
+// down: a sharp click no longer decides how loud the body of the sound can be.
+void LevelLimited(Wave& w, double db, double ceilingDb);
 void MixInto(Wave& dst, const Wave& src, int offset, double gain);
 // The tail of a plain room (combs into allpasses) for the input, same length, without the
 // dry signal. spread lengthens the delays, so two spreads make a stereo pair.

@@ -202,14 +202,23 @@ Wave Crumble() {
 }
 
 Wave LifeLost() {
-    Phase ph;
+    // Bad news, said gently: two falling "wah"s, a round tone through a closing filter,
+    // the second lower and longer.
+    Phase ph, sub;
     Svf lp;
-    lp.Set(4000, 0.7);
-    return Make(0.6, [&](double t) {
-        const double wobble = 1 + 0.06 * std::sin(TwoPi * 9 * t);
-        const double hz = Glide(800, 150, t / 0.6) * wobble;
-        const double env = std::min(1.0, t / 0.005) * (t > 0.45 ? (0.6 - t) / 0.15 : 1.0);
-        return env * lp.Low(PulseAt(ph.Step(hz), ph.dt, 0.5));
+    return Make(0.62, [&](double t) {
+        const bool second = t >= 0.24;
+        const double u = second ? t - 0.24 : t;
+        const double len = second ? 0.38 : 0.22;
+        const double from = second ? Midi(62) : Midi(67), to = second ? Midi(55) : Midi(64);
+        const double wobble = 1 + (second ? 0.012 * std::sin(TwoPi * 6 * u) : 0.0);
+        const double hz = Glide(from, to, std::min(1.0, u / len)) * wobble;
+        lp.Set(Glide(2600, 500, std::min(1.0, u / len)), 1.1);
+        const double p = ph.Step(hz);
+        const double body = lp.Low(0.6 * TriAt(p) + 0.5 * SawAt(p, ph.dt) * 0.5) + 0.45 * SineAt(sub.Step(hz * 0.5));
+        const double rise = std::min(1.0, u / 0.012);
+        const double fall = std::pow(Clamp(1 - u / len, 0, 1), second ? 0.7 : 1.2);
+        return body * rise * fall;
     });
 }
 
@@ -504,18 +513,16 @@ Wave Award() {
 }
 
 Wave HatBurst() {
-    Noise n(40);
+    // The burst hits at once: a pop and a falling knock, then the spray of air falling away.
+    Noise n(40), spray(401);
     Svf bp;
     Phase ph;
-    return Make(0.42, [&](double t) {
-        double v = 0;
-        if (t < 0.33) {
-            bp.Set(Glide(300, 4200, t / 0.33), 2);
-            v += bp.Band(n.White()) * std::pow(t / 0.33, 1.5) * 2;
-        }
-        const double u = t - 0.32;
-        if (u >= 0) v += SineAt(ph.Step(Glide(950, 200, u / 0.05))) * AttackDecay(u, 0.001, 0.02) + n.White() * AttackDecay(u, 0.0002, 0.003);
-        return v;
+    return Make(0.36, [&](double t) {
+        const double pop = SineAt(ph.Step(Glide(950, 200, std::min(1.0, t / 0.06)))) * AttackDecay(t, 0.001, 0.03) +
+                           n.White() * AttackDecay(t, 0.0002, 0.004);
+        bp.Set(Glide(4200, 600, std::pow(std::min(1.0, t / 0.36), 0.6)), 1.6);
+        const double air = bp.Band(spray.White()) * AttackDecay(t, 0.002, 0.09) * 1.6;
+        return pop + air;
     });
 }
 
@@ -555,8 +562,9 @@ Wave Cursor() {
 }
 
 // Loudness of the loudest 50 ms, in dB of full scale: the sounds heard all the time sit
-// lower, the rare big moments higher, everything else in between.
-constexpr double Often = -17, Usual = -15, Big = -12;
+// a little lower, the rare big moments a little higher. At the default volumes (a quarter)
+// even the everyday ones sit at or above the level music, so play can be heard over it.
+constexpr double Often = -9.5, Usual = -9.5, Big = -8.5;
 
 struct Effect {
     int id;
@@ -567,7 +575,7 @@ struct Effect {
 const Effect kEffects[] = {
     {1, Jump, Often},        {2, Land, Often},        {3, AirJump, Often},    {4, Break, Usual},
     {5, PickUp, Often},      {6, Throw, Often},       {7, Capture, Usual},    {8, Turn, Often},
-    {10, Letter, Usual},     {11, Token, Often},      {12, Crumble, Often},   {13, LifeLost, Big},
+    {10, Letter, Usual},     {11, Token, Often},      {12, Crumble, Often},   {13, LifeLost, Usual},
     {14, Spit, Usual},       {17, Freeze, Usual},     {19, Stomp, Often},     {20, Shot, Usual},
     {22, Spring, Often},     {23, HatOn, Usual},      {24, ExtraLife, Big},   {25, Eat, Often},
     {26, BossThrow, Usual},  {27, Blip, Often},       {28, LevelStart, Big},  {29, LevelEnd, Big},
@@ -583,6 +591,10 @@ bool WriteEffects(const datagen::Paths& paths) {
         // Uncentred pulses leave an offset; a late start is a delay the player feels.
         RemoveDc(w, 20);
         TrimLead(w, 40, 0.5);
+        FadeEnds(w, 3, 5);
+        LevelLimited(w, e.loud, -1.0);
+        // The limiter pulls the crests of one side more than the other: centre again.
+        RemoveDc(w, 20);
         FadeEnds(w, 3, 5);
         Level(w, e.loud, -1.0);
         char name[16];

@@ -328,12 +328,17 @@ const Drum kDrums[] = {
 
 }  // namespace
 
+// Every music sample sits this far under the level it was designed at: at the default
+// volumes the songs then leave room for the effects, and at full volume they stay under
+// full scale.
+constexpr double kMusicTrim = -8;
+
 Wave DrumSample(int kit, int n) {
     for (const Drum& d : kDrums)
         if (d.kit == kit && d.n == n) {
             Wave w = d.make();
             FadeEnds(w, 1, 5);
-            Normalize(w, d.db);
+            Normalize(w, d.db + kMusicTrim);
             return w;
         }
     return {};
@@ -374,7 +379,7 @@ bool WriteSamples(const datagen::Paths& paths) {
         for (size_t i = 0; i < voices.size(); ++i) {
             Wave w = Sustained(voices[i], RecordedHz(bank.inst), 0.6, PartialLimit(bank.inst),
                                static_cast<uint32_t>(900 + i));
-            Level(w, bank.rmsDb);
+            Level(w, bank.rmsDb + kMusicTrim);
             char name[32];
             std::snprintf(name, sizeof name, "%s%02zu.wav", bank.stem, i + 1);
             if (!WriteWav(dir + name, w)) {

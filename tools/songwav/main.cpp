@@ -1,5 +1,7 @@
 // Renders a song of the music player to a WAV file, headless, with the game's own player and
 // mixer: songwav NAME SEED TEMPO OUT.wav [SECONDS] [--data WEEK_FOLDER] [--master N] [--music N]
+// A NAME ending in ".ogg" is a file of the week folder (Theme.ogg, Closure.ogg) played as the
+// title and the credits play it, at their music volume; SEED and TEMPO are then not used.
 // The week folder defaults to Files/<week> beside this program. The drum kits are drawn from
 // the random generator before the song seeds it, so the tool seeds it with the song seed
 // first: one command line always gives the same file.
@@ -13,6 +15,7 @@
 #include "build_settings.h"
 #include "core/random.h"
 #include "core/settings.h"
+#include "core/sound.h"
 #include "music/music.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -93,13 +96,24 @@ int main(int argc, char** argv) {
     pf::UseVirtualClock(true, 0);
     Options[OptMaster] = master < 0 ? 0 : master > 100 ? 100 : master;
     Options[OptMusic] = musicLevel < 0 ? 0 : musicLevel > 100 ? 100 : musicLevel;
-    QVRM_CreateTables();
-    QVRM_Load();
-    SeedRandom(seed);
-    QVRM_NewSong(name, seed, tempo);
-    if (QVRM_Playing == 0) {
-        std::fprintf(stderr, "songwav: no song file music/%s.ini in %s\n", name.c_str(), data.c_str());
-        return 1;
+    const bool ogg = name.size() > 4 && name.compare(name.size() - 4, 4, ".ogg") == 0;
+    pf::Sound track = 0;
+    if (ogg) {
+        track = pf::LoadSound(name);
+        if (track == 0) {
+            std::fprintf(stderr, "songwav: cannot read %s in %s\n", name.c_str(), data.c_str());
+            return 1;
+        }
+        PlayMusic(track);
+    } else {
+        QVRM_CreateTables();
+        QVRM_Load();
+        SeedRandom(seed);
+        QVRM_NewSong(name, seed, tempo);
+        if (QVRM_Playing == 0) {
+            std::fprintf(stderr, "songwav: no song file music/%s.ini in %s\n", name.c_str(), data.c_str());
+            return 1;
+        }
     }
 
     // One game frame at 60 frames a second: the tick, then that frame's share of samples.
@@ -109,13 +123,13 @@ int main(int argc, char** argv) {
     std::vector<float> block;
     for (int64_t n = 0; n < frames; ++n) {
         pf::AdvanceClock(static_cast<uint32_t>((n + 1) * 1000 / 60 - n * 1000 / 60));
-        QVRM_Play();
+        if (!ogg) QVRM_Play();
         const int count = static_cast<int>((n + 1) * pf::MixRate / 60 - n * pf::MixRate / 60);
         block.assign(static_cast<size_t>(count) * 2, 0.0f);
         pf::MixAudio(block.data(), count);
         stereo.insert(stereo.end(), block.begin(), block.end());
     }
-    QVRM_Stop();
+    if (!ogg) QVRM_Stop();
     if (!WriteWav(out, stereo)) {
         std::fprintf(stderr, "songwav: cannot write %s\n", out.c_str());
         return 1;

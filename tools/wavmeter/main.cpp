@@ -2,10 +2,14 @@
 // One line a file: length, peak, loudness (RMS of the loudest 50 ms window), DC offset
 // (the mean, in full-scale units), the quiet start before the first sample within 40 dB
 // of the peak, and the samples at full scale (clipped).
+//   wavmeter [--gain G] FILE.wav...
+// --gain scales every sample first (a channel volume, as the mixer applies it): the figures
+// are then those of the file as played at that volume, clipping included.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -52,20 +56,27 @@ bool Read(const std::string& path, Wav& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: wavmeter FILE.wav...\n");
+    double gain = 1;
+    int first = 1;
+    if (argc > 2 && std::string(argv[1]) == "--gain") {
+        gain = std::atof(argv[2]);
+        first = 3;
+    }
+    if (argc <= first || !(gain > 0)) {
+        std::fprintf(stderr, "usage: wavmeter [--gain G] FILE.wav...\n");
         return 2;
     }
     std::printf("%-28s %7s %7s %9s %8s %8s %8s\n", "file", "seconds", "peak dB", "loud dB", "dc", "lead ms",
                 "clipped");
     int bad = 0;
-    for (int a = 1; a < argc; ++a) {
+    for (int a = first; a < argc; ++a) {
         Wav w;
         if (!Read(argv[a], w)) {
             std::fprintf(stderr, "wavmeter: cannot read %s\n", argv[a]);
             ++bad;
             continue;
         }
+        for (float& v : w.s) v = static_cast<float>(v * gain);
         const size_t frames = w.s.size() / static_cast<size_t>(w.channels);
         double peak = 0, sum = 0;
         long clipped = 0;
