@@ -534,7 +534,9 @@ TEST_F(ObjectsTest, HitPointsRunOut) {
         EXPECT_EQ(Live(), 48) << c.kind;
         EXPECT_EQ(std::count_if(Achieved.begin(), Achieved.end(), [](int v) { return v != 0; }),
                   c.counted < 0 ? 0 : 1) << c.kind;
-        if (c.counted >= 0) EXPECT_EQ(Achieved[c.counted], 1) << c.kind;
+        if (c.counted >= 0) {
+            EXPECT_EQ(Achieved[c.counted], 1) << c.kind;
+        }
     }
 }
 
