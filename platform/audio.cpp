@@ -475,6 +475,16 @@ Sound CreateSound(const std::vector<short>& mono, int rate) {
     return Store(std::move(d));
 }
 
+bool SoundSamples(Sound s, std::vector<short>& pcm, int& channels, int& rate) {
+    std::lock_guard<std::mutex> lock(gMix);
+    const SoundData* d = SoundOf(s);
+    if (!d) return false;
+    pcm.assign(d->pcm.begin(), d->pcm.end());
+    channels = d->channels;
+    rate = d->rate;
+    return true;
+}
+
 void FreeSound(Sound s) {
     std::unique_ptr<SoundData> gone;
     {

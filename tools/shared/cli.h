@@ -79,7 +79,7 @@ public:
 
     // "<name>: <why>" and status 2.
     [[noreturn]] void Fail(const std::string& why) const {
-        std::fprintf(stderr, "%s: %s (%s --help lists the options)\n", name_, why.c_str(), name_);
+        std::fprintf(stderr, "%s: %s\n(%s --help lists the options)\n", name_, why.c_str(), name_);
         std::exit(2);
     }
 

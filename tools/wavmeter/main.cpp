@@ -1,68 +1,75 @@
-// Measures WAV files as the ear and the mixer meet them: wavmeter FILE.wav...
-// One line a file: length, peak, loudness (RMS of the loudest 50 ms window), DC offset
-// (the mean, in full-scale units), the quiet start before the first sample within 40 dB
-// of the peak, and the samples at full scale (clipped).
+// Measures sound files as the ear and the mixer meet them: wavmeter FILE...
+// WAV or Ogg Vorbis, decoded by the game's own loader. One line a file: length, peak,
+// loudness (RMS of the loudest 50 ms window), DC offset (the mean, in full-scale units), the
+// quiet start before the first sample within 40 dB of the peak, and the samples at full
+// scale (clipped).
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "tools/shared/cli.h"
+
 namespace {
 
+const char* const kHelp =
+    "usage: wavmeter FILE...\n"
+    "Measures sound files (WAV or Ogg Vorbis) as the game's loader decodes them, one line a\n"
+    "file: length in seconds, peak (dB of full scale), loudness (dB, RMS of the loudest 50 ms),\n"
+    "DC offset, the quiet start in ms before the first sample within 40 dB of the peak, and\n"
+    "the samples at full scale. A file that cannot be read is named with the reason; the exit\n"
+    "status is then 1.\n"
+    "\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  ./wavmeter Files/051/music/Theme.ogg\n";
+
 struct Wav {
-    int channels = 0, rate = 0, bits = 0;
+    int channels = 0, rate = 0;
     std::vector<float> s;  // interleaved, full scale 1
 };
 
-uint32_t Le(const unsigned char* p, int n) {
-    uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i) v = v << 8 | p[i];
-    return v;
-}
-
-bool Read(const std::string& path, Wav& w) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
-        std::string(b.begin() + 8, b.begin() + 12) != "WAVE")
+// The file's samples, or why there are none.
+bool Read(const std::string& path, Wav& w, std::string& why) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        why = std::strerror(errno);
         return false;
-    for (size_t at = 12; at + 8 <= b.size();) {
-        const std::string id(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at) + 4);
-        const size_t len = Le(&b[at + 4], 4);
-        const size_t body = at + 8;
-        if (body + len > b.size()) return false;
-        if (id == "fmt " && len >= 16) {
-            w.channels = static_cast<int>(Le(&b[body + 2], 2));
-            w.rate = static_cast<int>(Le(&b[body + 4], 4));
-            w.bits = static_cast<int>(Le(&b[body + 14], 2));
-        } else if (id == "data") {
-            if (w.bits != 16 || w.channels < 1) return false;
-            for (size_t i = 0; i + 1 < len; i += 2)
-                w.s.push_back(static_cast<float>(static_cast<int16_t>(Le(&b[body + i], 2))) / 32768.0f);
-            return true;
-        }
-        at = body + len + (len & 1);
     }
-    return false;
+    std::fclose(f);
+    const pf::Sound snd = pf::LoadSound(path);
+    std::vector<short> pcm;
+    if (!snd || !pf::SoundSamples(snd, pcm, w.channels, w.rate)) {
+        why = pf::LoadProblem().empty() ? "no samples in it" : pf::LoadProblem();
+        return false;
+    }
+    pf::FreeSound(snd);
+    w.s.reserve(pcm.size());
+    for (short v : pcm) w.s.push_back(static_cast<float>(v) / 32768.0f);
+    return w.channels > 0 && w.rate > 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: wavmeter FILE.wav...\n");
-        return 2;
-    }
+    tools::Cli cli(argc, argv, "wavmeter", kHelp);
+    if (cli.Done()) cli.Fail("no file named");
     std::printf("%-28s %7s %7s %9s %8s %8s %8s\n", "file", "seconds", "peak dB", "loud dB", "dc", "lead ms",
                 "clipped");
     int bad = 0;
     for (int a = 1; a < argc; ++a) {
         Wav w;
-        if (!Read(argv[a], w)) {
-            std::fprintf(stderr, "wavmeter: cannot read %s\n", argv[a]);
+        std::string why;
+        if (!Read(argv[a], w, why)) {
+            std::fprintf(stderr, "wavmeter: cannot read %s: %s\n", argv[a], why.c_str());
             ++bad;
             continue;
         }
