@@ -44,6 +44,13 @@ public:
     bool Done() const { return at_ >= argc_; }
     // The next word.
     std::string Word() { return argv_[at_++]; }
+    // The next word, which is not an option: "-x: no such option" for a word that starts
+    // with "-" (a negative number aside).
+    std::string Plain() {
+        const std::string w = Word();
+        if (w.size() > 1 && w[0] == '-' && (w[1] < '0' || w[1] > '9')) Fail(w + ": no such option");
+        return w;
+    }
     // The words not read yet.
     int Left() const { return argc_ - at_; }
 
@@ -75,6 +82,22 @@ public:
         Day d;
         if (!ReadDay(text, d)) Fail(Named(opt, text) + ": no such date (YYYY-MM-DD)");
         return d;
+    }
+
+    // A display mode WxH from 320x200 to 8190x8190; "<opt> <text>: ..." otherwise.
+    void Mode(const std::string& opt, const std::string& text, int& w, int& h) {
+        char tail = 0;
+        int mw = 0, mh = 0;
+        if (std::sscanf(text.c_str(), "%dx%d%c", &mw, &mh, &tail) != 2 || mw < 320 || mh < 200 || mw > 8190 ||
+            mh > 8190)
+            Fail(Named(opt, text) + ": not a mode WxH from 320x200 to 8190x8190");
+        w = mw;
+        h = mh;
+    }
+
+    // Fails on the first word not read yet ("<word>: <why>").
+    void NoMore(const char* why = "one word too many") {
+        if (!Done()) Fail(Word() + ": " + why);
     }
 
     // "<name>: <why>" and status 2.

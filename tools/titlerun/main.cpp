@@ -135,11 +135,7 @@ int main(int argc, char** argv) {
         if (a == "--data") {
             data = cli.Value(a, "a folder");
         } else if (a == "--mode") {
-            const std::string v = cli.Value(a, "a mode WxH");
-            char tail = 0;
-            if (std::sscanf(v.c_str(), "%dx%d%c", &gW, &gH, &tail) != 2 || gW < 320 || gH < 200 || gW > 8190 ||
-                gH > 8190)
-                cli.Fail(a + " " + v + ": not a mode WxH from 320x200 to 8190x8190");
+            cli.Mode(a, cli.Value(a, "a mode WxH"), gW, gH);
         } else if (a == "--date") {
             const tools::Day d = cli.Date(a, cli.Value(a, "a date"));
             when.year = d.year;

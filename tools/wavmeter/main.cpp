@@ -62,14 +62,16 @@ bool Read(const std::string& path, Wav& w, std::string& why) {
 int main(int argc, char** argv) {
     tools::Cli cli(argc, argv, "wavmeter", kHelp);
     if (cli.Done()) cli.Fail("no file named");
+    std::vector<std::string> paths;
+    while (!cli.Done()) paths.push_back(cli.Plain());
     std::printf("%-28s %7s %7s %9s %8s %8s %8s\n", "file", "seconds", "peak dB", "loud dB", "dc", "lead ms",
                 "clipped");
     int bad = 0;
-    for (int a = 1; a < argc; ++a) {
+    for (const std::string& path : paths) {
         Wav w;
         std::string why;
-        if (!Read(argv[a], w, why)) {
-            std::fprintf(stderr, "wavmeter: cannot read %s: %s\n", argv[a], why.c_str());
+        if (!Read(path, w, why)) {
+            std::fprintf(stderr, "wavmeter: cannot read %s: %s\n", path.c_str(), why.c_str());
             ++bad;
             continue;
         }
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
         const double loud = 10 * std::log10(std::max(best / static_cast<double>(std::max<size_t>(win, 1)), 1e-20));
         size_t lead = 0;
         while (lead < w.s.size() && std::abs(w.s[lead]) < peak * 0.01) ++lead;
-        std::printf("%-28s %7.3f %7.1f %9.1f %8.4f %8.1f %8ld\n", argv[a],
+        std::printf("%-28s %7.3f %7.1f %9.1f %8.4f %8.1f %8ld\n", path.c_str(),
                     static_cast<double>(frames) / w.rate, 20 * std::log10(std::max(peak, 1e-10)), loud,
                     sum / static_cast<double>(std::max<size_t>(w.s.size(), 1)),
                     1000.0 * static_cast<double>(lead / static_cast<size_t>(w.channels)) / w.rate, clipped);
