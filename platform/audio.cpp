@@ -13,6 +13,8 @@
 #include "platform/files.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -353,6 +355,30 @@ void QuitDriver() {
     gDriver.clear();
 }
 
+// While a driver is tried, the sound libraries under SDL (ALSA, PulseAudio, PipeWire) print
+// their complaints about a missing device straight to standard error: they go nowhere.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 // Opens the default device of the driver now initialised; 0 when it cannot.
 SDL_AudioDeviceID OpenDevice(SDL_AudioCallback cb) {
     SDL_AudioSpec want{};
@@ -368,6 +394,7 @@ SDL_AudioDeviceID OpenDevice(SDL_AudioCallback cb) {
 void SDLCALL Silence(void*, Uint8* stream, int len) { std::memset(stream, 0, static_cast<size_t>(len)); }
 
 bool DriverOpens(const char* name) {
+    const QuietStderr quiet;
     if (SDL_AudioInit(name) != 0) return false;
     const SDL_AudioDeviceID dev = OpenDevice(Silence);
     if (dev) SDL_CloseAudioDevice(dev);
@@ -421,6 +448,7 @@ bool AudioDriverExists(const std::string& name) {
 namespace {
 bool OpenOn(const char* name) {
     QuitDriver();
+    const QuietStderr quiet;
     if (SDL_AudioInit(name) != 0) return false;
     gAudioInit = true;
     gDevice = OpenDevice(Callback);
