@@ -11,10 +11,9 @@
 // it only while it mixes one buffer and never allocates.
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "platform/quiet_stderr.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -354,30 +353,6 @@ void QuitDriver() {
     }
     gDriver.clear();
 }
-
-// While a driver is tried, the sound libraries under SDL (ALSA, PulseAudio, PipeWire) print
-// their complaints about a missing device straight to standard error: they go nowhere.
-class QuietStderr {
-public:
-    QuietStderr() {
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
-        if (null >= 0) ::close(null);
-    }
-    ~QuietStderr() {
-        if (saved_ < 0) return;
-        std::fflush(stderr);
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_ = -1;
-};
 
 // Opens the default device of the driver now initialised; 0 when it cannot.
 SDL_AudioDeviceID OpenDevice(SDL_AudioCallback cb) {
