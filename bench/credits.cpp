@@ -55,14 +55,8 @@ const char* const kHelp =
 int main(int argc, char** argv) {
     tools::Cli cli(argc, argv, "bench_credits", kHelp);
     int winW = 1024, winH = 768, frames = 600;
-    if (!cli.Done()) cli.Mode("", cli.Plain(), winW, winH);
-    if (!cli.Done()) frames = static_cast<int>(cli.Number("FRAMES", cli.Plain(), 60, 10000000));
-    bool engine = false;
-    if (!cli.Done()) {
-        const std::string w = cli.Plain();
-        if (w != "engine") cli.Fail(w + ": the third word can only be \"engine\"");
-        engine = true;
-    }
+    cli.SizeAndFrames(winW, winH, frames);
+    const bool engine = cli.Keyword("engine");
     cli.NoMore();
     if (!bench::OpenScreen("bench_credits", winW, winH, false)) return 1;
     const std::string home = pf::CurrentDir();

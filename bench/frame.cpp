@@ -66,15 +66,9 @@ const char* const kHelp =
 int main(int argc, char** argv) {
     tools::Cli cli(argc, argv, "bench_frame", kHelp);
     int winW = 800, winH = 600, frames = 600;
-    if (!cli.Done()) cli.Mode("", cli.Plain(), winW, winH);
-    if (!cli.Done()) frames = static_cast<int>(cli.Number("FRAMES", cli.Plain(), 60, 10000000));
+    cli.SizeAndFrames(winW, winH, frames);
     // "split": no fps; times the draw calls, the rasterising and the present one by one.
-    bool split = false;
-    if (!cli.Done()) {
-        const std::string w = cli.Plain();
-        if (w != "split") cli.Fail(w + ": the third word can only be \"split\"");
-        split = true;
-    }
+    const bool split = cli.Keyword("split");
     cli.NoMore();
     if (!bench::OpenScreen("bench_frame", winW, winH, true)) return 1;
     const std::string home = pf::CurrentDir();

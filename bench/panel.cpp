@@ -123,8 +123,7 @@ const char* const kHelp =
 int main(int argc, char** argv) {
     tools::Cli cli(argc, argv, "bench_panel", kHelp);
     int winW = 1024, winH = 768, frames = 600;
-    if (!cli.Done()) cli.Mode("", cli.Plain(), winW, winH);
-    if (!cli.Done()) frames = static_cast<int>(cli.Number("FRAMES", cli.Plain(), 60, 10000000));
+    cli.SizeAndFrames(winW, winH, frames);
     cli.NoMore();
     if (!bench::OpenScreen("bench_panel", winW, winH, true)) return 1;
     const std::string home = pf::CurrentDir();

@@ -95,6 +95,20 @@ public:
         h = mh;
     }
 
+    // The benchmarks' optional "[WxH] [FRAMES]", FRAMES at least 60.
+    void SizeAndFrames(int& w, int& h, int& frames) {
+        if (!Done()) Mode("", Plain(), w, h);
+        if (!Done()) frames = static_cast<int>(Number("FRAMES", Plain(), 60, 10000000));
+    }
+
+    // An optional next word that can only be `word`: true when it is there.
+    bool Keyword(const std::string& word) {
+        if (Done()) return false;
+        const std::string w = Plain();
+        if (w != word) Fail(w + ": can only be \"" + word + "\" here");
+        return true;
+    }
+
     // Fails on the first word not read yet ("<word>: <why>").
     void NoMore(const char* why = "one word too many") {
         if (!Done()) Fail(Word() + ": " + why);
