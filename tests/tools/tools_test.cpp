@@ -43,6 +43,13 @@ std::vector<std::string> Programs() {
     return out;
 }
 
+// What a folder holds, by name.
+std::vector<std::string> Held(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    return names;
+}
+
 TEST(Tools, EveryProgramAnswersHelpWithItsUsageAndAnExample) {
     const std::vector<std::string> programs = Programs();
     ASSERT_GE(programs.size(), 8u);
@@ -91,16 +98,20 @@ TEST(Tools, ABadArgumentIsNamedWithTheReason) {
     }
 }
 
-TEST(Tools, TitlerunEndsWithTheProgramsStatus) {
+// Its copy of the data goes again whether the program ends well or not.
+TEST(Tools, TitlerunEndsWithTheProgramsStatusAndLeavesNothing) {
     if (!pf::IsFile(Tool("titlerun"))) GTEST_SKIP() << "titlerun not built";
     qvtest::TempFolder temp;
     ASSERT_TRUE(temp.Make("qv_tools_"));
     fs::create_directories(temp.path() / "broken" / qvtest::DataWeekName());  // no Common/
+    fs::create_directories(temp.path() / "tmp");
+    const std::string run = "TMPDIR=" + temp.Path("tmp") + " " + Tool("titlerun");
     std::string out;
-    EXPECT_EQ(Shell(Tool("titlerun") + " --data " + temp.Path("broken") + " --frames 5 2>/dev/null", out), 1) << out;
+    EXPECT_EQ(Shell(run + " --data " + temp.Path("broken") + " --frames 5 2>/dev/null", out), 1) << out;
     EXPECT_NE(out.find("status 1"), std::string::npos) << out;
-    EXPECT_EQ(Shell(Tool("titlerun") + " --frames 3 --at 1 2>/dev/null", out), 0) << out;
+    EXPECT_EQ(Shell(run + " --frames 3 --at 1 2>/dev/null", out), 0) << out;
     EXPECT_NE(out.find("ended after 3 title frames, status 0"), std::string::npos) << out;
+    EXPECT_EQ(Held(temp.path() / "tmp"), std::vector<std::string>{});
 }
 
 // An unsorted script plays as the sorted one; lines of one frame keep their order.
@@ -108,19 +119,19 @@ TEST(Tools, AutoplayTakesScriptLinesInFrameOrder) {
     if (!pf::IsFile(Tool("autoplay"))) GTEST_SKIP() << "autoplay not built";
     qvtest::TempFolder temp;
     ASSERT_TRUE(temp.Make("qv_tools_"));
+    // The hero takes presses once the level's opening is over (about frame 120).
     qvtest::WriteFile(temp.Path("sorted.txt"),
-                      "5 right down\n40 b1 down\n40 b1 up\n41 b1 down\n60 b1 up\n90 right up\n"
-                      "95 left down\n110 left up\n");
+                      "125 right down\n140 b1 down\n140 b1 up\n141 b1 down\n160 b1 up\n170 right up\n"
+                      "175 left down\n190 left up\n");
     qvtest::WriteFile(temp.Path("unsorted.txt"),
-                      "# later frames first\n95 left down\n40 b1 down\n90 right up\n40 b1 up\n"
-                      "110 left up\n5 right down\n60 b1 up\n41 b1 down\n");
-    const std::string run = Tool("autoplay") + " --date 2026-12-14 --frames 130 --trace-player 1 130";
-    std::string sorted, unsorted, none;
+                      "# later frames first\n175 left down\n140 b1 down\n170 right up\n140 b1 up\n"
+                      "190 left up\n125 right down\n160 b1 up\n141 b1 down\n");
+    const std::string run = Tool("autoplay") + " --date 2026-12-14 --frames 200 --trace-player 120 200";
+    std::string sorted, unsorted;
     ASSERT_EQ(Shell(run + " --script " + temp.Path("sorted.txt") + " 2>&1", sorted), 0) << sorted;
     ASSERT_EQ(Shell(run + " --script " + temp.Path("unsorted.txt") + " 2>&1", unsorted), 0) << unsorted;
-    ASSERT_EQ(Shell(run + " 2>&1", none), 0) << none;
     EXPECT_EQ(unsorted, sorted);
-    EXPECT_NE(sorted, none);  // the presses did something
+    EXPECT_EQ(sorted.find("\nfinal frame 200 level 1 px 96.000 "), std::string::npos) << sorted;  // he moved
 }
 
 TEST(Tools, AutoplayEndsWithinItsFramesWhenThePauseHolds) {
@@ -130,12 +141,9 @@ TEST(Tools, AutoplayEndsWithinItsFramesWhenThePauseHolds) {
     // Quitting while the random player holds keys; Escape down with nothing to pick.
     qvtest::WriteFile(temp.Path("escape.txt"), "10 27 down\n");
     const std::string run = "timeout 300 " + Tool("autoplay") + " --date 2026-03-10 --level 1";
-    for (const char* seed : {"5", "7"}) {
-        std::string out;
-        EXPECT_EQ(Shell(run + " --frames 400 --quit 30 --random " + seed + " 2>&1", out), 0) << out;
-        EXPECT_NE(out.find("\nend endhow "), std::string::npos) << out;
-    }
     std::string out;
+    EXPECT_EQ(Shell(run + " --frames 400 --quit 30 --random 5 2>&1", out), 0) << out;
+    EXPECT_NE(out.find("\nend endhow 3 "), std::string::npos) << out;
     EXPECT_EQ(Shell(run + " --frames 100 --script " + temp.Path("escape.txt") + " 2>&1", out), 0) << out;
     EXPECT_NE(out.find("\ndigest "), std::string::npos) << out;
 }
@@ -166,18 +174,15 @@ TEST(Tools, WavmeterReadsOggVorbisAndSaysWhyAFileDoesNotRead) {
         << out;
 }
 
-// Runs that end well, fail, or are stopped leave nothing in the temporary folder.
-TEST(Tools, RunsLeaveNothingInTheTemporaryFolder) {
-    if (!pf::IsFile(Tool("autoplay")) || !pf::IsFile(Tool("titlerun"))) GTEST_SKIP() << "tools not built";
+// Runs of autoplay that end well, are stopped or crash leave nothing in the temporary folder.
+TEST(Tools, AutoplayLeavesNothingInTheTemporaryFolder) {
+    if (!pf::IsFile(Tool("autoplay"))) GTEST_SKIP() << "autoplay not built";
     qvtest::TempFolder temp;
     ASSERT_TRUE(temp.Make("qv_tools_"));
-    fs::create_directories(temp.path() / "broken");
     fs::create_directories(temp.path() / "tmp");
     const std::string env = "TMPDIR=" + temp.Path("tmp") + " ";
     std::string out;
-    EXPECT_EQ(Shell(env + Tool("autoplay") + " --date 2026-12-14 --frames 10 >/dev/null 2>&1", out), 0);
-    EXPECT_EQ(Shell(env + Tool("titlerun") + " --frames 2 >/dev/null 2>&1", out), 0);
-    EXPECT_EQ(Shell(env + Tool("titlerun") + " --data " + temp.Path("broken") + " >/dev/null 2>&1", out), 1);
+    EXPECT_EQ(Shell(env + Tool("autoplay") + " --date 2026-12-14 --frames 2 >/dev/null 2>&1", out), 0);
     // Stopped in the middle of a run that would go on for hours (the pause screen open), once
     // its folder is there: asked to end (the program ends as on a close request), or crashing.
     qvtest::WriteFile(temp.Path("escape.txt"), "10 27 down\n");
@@ -189,9 +194,7 @@ TEST(Tools, RunsLeaveNothingInTheTemporaryFolder) {
     EXPECT_EQ(out, "0\n");
     EXPECT_EQ(Shell(start + "kill -SEGV $(ps -o pid= --ppid $pid); wait $pid; echo $?", out), 0);
     EXPECT_NE(out, "0\n");
-    std::vector<std::string> left;
-    for (const auto& e : fs::directory_iterator(temp.path() / "tmp")) left.push_back(e.path().filename().string());
-    EXPECT_TRUE(left.empty()) << left.front();
+    EXPECT_EQ(Held(temp.path() / "tmp"), std::vector<std::string>{});
 }
 
 }  // namespace

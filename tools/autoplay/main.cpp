@@ -7,7 +7,7 @@
 // program, as a player would.
 //
 //   autoplay --date 2026-12-14 [--date ...] [--level N] [--frames N] [--hat N]
-//            [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]
+//            [--random SEED] [--script FILE] [--shots DIR --every K] [--data FILES]
 //            [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--to-exit F] [--layout FILE]
 //            [--trace-player A B] [--strip FILE A B K] [--quit F]
 //
@@ -16,14 +16,15 @@
 // read back into a fresh list); a game cut short leaves no record. A completed Friday plays
 // the end credits for real.
 // --quit F opens the pause screen in frame F (Escape) and picks "Quit" there (Down, then
-// the first action control), as a player would.
+// the first action control), as a player would; the random player lets go of its keys and
+// stops then. The pause screen's own frames count towards --frames.
 //
 // --layout replaces rows 0..19 of the built level by a text layout in the characters of
 // levelview --grid (line r is row r; a line shorter than the grid repeats its last
 // character; missing lines are empty; written cells get ink 14; a leading row number is
 // skipped and the legend ends the layout) and frees every object row.
-// --trace-player prints the player's state after each of the frames A..B, with the sound
-// effects the frame played. --strip saves one PNG of the frames A..B, every K-th, each
+// --trace-player prints the player's state and the camera after each of the frames A..B,
+// with the sound effects the frame played. --strip saves one PNG of the frames A..B, every K-th, each
 // cropped 256 x 256 around the hero, side by side.
 //
 // --to-exit F, F frames after each level build (between two frames), puts the hero a few
@@ -37,7 +38,9 @@
 // 20, opacity 1 and ink 26.
 //
 // A script line is "<frame> <control> <down|up>", control one of left right up down b1 b2
-// b3 b4 or a key number; "#" starts a comment.
+// b3 b4 or a key number; "#" starts a comment. Lines are taken in frame order.
+//
+// The run works in a temporary folder of its own, removed however it ends.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -111,7 +114,7 @@ struct Press {
 
 const char* const kHelp =
     "usage: autoplay --date YYYY-MM-DD [--date ...] [--level N] [--frames N] [--hat N]\n"
-    "                [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]\n"
+    "                [--random SEED] [--script FILE] [--shots DIR --every K] [--data FILES]\n"
     "                [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--to-exit F] [--layout FILE]\n"
     "                [--trace-player A B] [--strip FILE A B K] [--quit F]\n"
     "Plays a day headless with the program's real start-up on a private copy of the data,\n"
