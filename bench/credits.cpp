@@ -29,20 +29,35 @@
 #include "bench/screen.h"
 #include "play/camera.h"
 #include "play/game.h"
+#include "tools/shared/cli.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
+const char* const kHelp =
+    "usage: bench_credits [WxH] [FRAMES] [engine]\n"
+    "End-credits frames at their busiest: median and worst frame times, the draws of one frame\n"
+    "by class, and with \"engine\" the main-draw budget the engine test gives on this machine.\n"
+    "Run it from the build folder (it reads Files/).\n"
+    "\n"
+    "arguments:\n"
+    "  WxH          the window size (default 1024x768)\n"
+    "  FRAMES       frames to time, at least 60 (default 600)\n"
+    "  engine       also run the engine test\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  SDL_VIDEODRIVER=dummy ./bench_credits 1024x768 120\n";
+
 int main(int argc, char** argv) {
+    tools::Cli cli(argc, argv, "bench_credits", kHelp);
     int winW = 1024, winH = 768, frames = 600;
-    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &winW, &winH) != 2) {
-        std::fprintf(stderr, "usage: bench_credits [WxH] [frames] [engine]\n");
-        return 2;
-    }
-    if (argc > 2) frames = std::max(60, std::atoi(argv[2]));
-    const bool engine = argc > 3 && std::string(argv[3]) == "engine";
+    cli.SizeAndFrames(winW, winH, frames);
+    const bool engine = cli.Keyword("engine");
+    cli.NoMore();
     if (!bench::OpenScreen("bench_credits", winW, winH, false)) return 1;
     const std::string home = pf::CurrentDir();
     pf::ChangeDir("Files/" + WeekFolder());

@@ -7,8 +7,22 @@
 #include "core/draw.h"
 #include "core/ink.h"
 #include "core/write.h"
+#include "tools/shared/cli.h"
 
-int main() {
+const char* const kHelp =
+    "usage: bench_draw_helpers\n"
+    "Cost of the per-sprite helpers the game frame calls most: an ink with its shimmer, then put\n"
+    "(plain and glow through the budget), our own overhead per sprite.\n"
+    "\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  SDL_VIDEODRIVER=dummy ./bench_draw_helpers\n";
+
+int main(int argc, char** argv) {
+    tools::Cli cli(argc, argv, "bench_draw_helpers", kHelp);
+    cli.NoMore("takes no arguments");
     CreateDrawBudgets();
     DrawMax[DrawMain] = DrawMax[DrawGlow] = 1 << 30;
     InkCPC();

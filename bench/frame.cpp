@@ -28,6 +28,7 @@
 #include "platform/gfx.h"
 #include "bench/screen.h"
 #include "records/popups.h"
+#include "tools/shared/cli.h"
 
 namespace {
 
@@ -46,15 +47,29 @@ int Next(int n) {
 
 }  // namespace
 
+const char* const kHelp =
+    "usage: bench_frame [WxH] [FRAMES] [split]\n"
+    "Whole paced frames of the frame routine on the real clock under a typical game load; prints\n"
+    "the median and 95th percentile of the frame's time and period, and the frame rate.\n"
+    "Run it from the build folder (it reads Files/). QV_DRAW_THREADS=n sets the drawing threads.\n"
+    "\n"
+    "arguments:\n"
+    "  WxH          the window size (default 800x600)\n"
+    "  FRAMES       frames to time, at least 60 (default 600)\n"
+    "  split        no pacing: time the draw calls, the rasterising and the present one by one\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  SDL_VIDEODRIVER=dummy ./bench_frame 800x600 120\n";
+
 int main(int argc, char** argv) {
+    tools::Cli cli(argc, argv, "bench_frame", kHelp);
     int winW = 800, winH = 600, frames = 600;
+    cli.SizeAndFrames(winW, winH, frames);
     // "split": no fps; times the draw calls, the rasterising and the present one by one.
-    const bool split = argc > 3 && std::string(argv[3]) == "split";
-    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &winW, &winH) != 2) {
-        std::fprintf(stderr, "usage: bench_frame [WxH] [frames]\n");
-        return 2;
-    }
-    if (argc > 2) frames = std::max(60, std::atoi(argv[2]));
+    const bool split = cli.Keyword("split");
+    cli.NoMore();
     if (!bench::OpenScreen("bench_frame", winW, winH, true)) return 1;
     const std::string home = pf::CurrentDir();
     pf::ChangeDir("Files/" + WeekFolder());

@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "records/popups.h"
+#include "tools/shared/cli.h"
 
 namespace {
 double PerFrameUs(int frames) {
@@ -27,7 +28,20 @@ double PerFrameUs(int frames) {
 }
 }  // namespace
 
-int main() {
+const char* const kHelp =
+    "usage: bench_frame_routine\n"
+    "What the frame routine itself costs per frame, apart from its sleep and the present,\n"
+    "with and without the debug overlay, on the virtual clock with no window.\n"
+    "\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  SDL_VIDEODRIVER=dummy ./bench_frame_routine\n";
+
+int main(int argc, char** argv) {
+    tools::Cli cli(argc, argv, "bench_frame_routine", kHelp);
+    cli.NoMore("takes no arguments");
     pf::UseVirtualClock(true, 0);
     SetDefaultOptions();
     CreateDrawBudgets();

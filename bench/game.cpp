@@ -23,6 +23,7 @@
 #include "play/driver.h"
 #include "play/game.h"
 #include "play/player.h"
+#include "tools/shared/cli.h"
 
 namespace {
 
@@ -122,8 +123,24 @@ void Measure(const char* what, int frames, const std::function<void()>& eachFram
 
 }  // namespace
 
+const char* const kHelp =
+    "usage: bench_game [FRAMES]\n"
+    "The cost of one game frame on a busy level (level 4 of a Saturday, the hero running right),\n"
+    "as it plays and with 200 creatures and 24 pieces of ice live: median and worst. Run it from\n"
+    "the build folder (it reads Files/), in a release build, on two cores.\n"
+    "\n"
+    "arguments:\n"
+    "  FRAMES       frames to time, at least 10 (default 2000)\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c 0,1 ./bench_game 500\n";
+
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
+    tools::Cli cli(argc, argv, "bench_game", kHelp);
+    const int frames = cli.Done() ? 2000 : static_cast<int>(cli.Number("FRAMES", cli.Plain(), 10, 10000000));
+    cli.NoMore();
     const std::string folder = HeadlessStartUp("Files", 2026, 12, 19);
     if (folder.empty()) {
         std::fprintf(stderr, "bench_game: run it from the build folder (no Files/?)\n");

@@ -10,8 +10,22 @@
 #include "level/leveldate.h"
 #include "level/roster.h"
 #include "play/game.h"
+#include "tools/shared/cli.h"
 
-int main() {
+const char* const kHelp =
+    "usage: bench_levelbuild\n"
+    "Time to build one level with GetLevel, median over the days of a year, levels 1 to 4 of\n"
+    "each day built in order as a game builds them.\n"
+    "\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  ./bench_levelbuild\n";
+
+int main(int argc, char** argv) {
+    tools::Cli cli(argc, argv, "bench_levelbuild", kHelp);
+    cli.NoMore("takes no arguments");
     RegisterBaddies();
     std::vector<double> ms;
     for (int m = 1; m <= 12; ++m) {

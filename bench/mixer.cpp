@@ -6,8 +6,22 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "tools/shared/cli.h"
 
-int main() {
+const char* const kHelp =
+    "usage: bench_mixer\n"
+    "Cost of the software mixer: 40 channels at mixed rates, mixed in device-sized blocks;\n"
+    "prints the time per block and the share of real time it takes.\n"
+    "\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  ./bench_mixer\n";
+
+int main(int argc, char** argv) {
+    tools::Cli cli(argc, argv, "bench_mixer", kHelp);
+    cli.NoMore("takes no arguments");
     constexpr int kChannels = 40;
     constexpr int kBlock = 1024;
     constexpr int kSeconds = 20;

@@ -17,8 +17,22 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/testhooks.h"
+#include "tools/shared/cli.h"
 
-int main() {
+const char* const kHelp =
+    "usage: bench_options_panel\n"
+    "Cost of one frame of the open options panel over a screen, the pointer on a binding\n"
+    "button. Run it from the build folder (it reads Files/Common).\n"
+    "\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  SDL_VIDEODRIVER=dummy ./bench_options_panel\n";
+
+int main(int argc, char** argv) {
+    tools::Cli cli(argc, argv, "bench_options_panel", kHelp);
+    cli.NoMore("takes no arguments");
     MyScrw = 800;
     MyScrh = 600;
     JScrw = 1280;

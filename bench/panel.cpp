@@ -30,6 +30,7 @@
 #include "bench/screen.h"
 #include "records/awards.h"
 #include "records/scores.h"
+#include "tools/shared/cli.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -104,13 +105,26 @@ void Print(const char* name, const Result& r) {
 }
 }  // namespace
 
+const char* const kHelp =
+    "usage: bench_panel [WxH] [FRAMES]\n"
+    "The Hiscore tab's score panel with 5,000 records, \"mixed\" (100 days of 50 games) and\n"
+    "\"oneday\" (all on the shown day, pruned each call): median, 99th percentile and worst.\n"
+    "Run it from the build folder (it reads Files/).\n"
+    "\n"
+    "arguments:\n"
+    "  WxH          the window size (default 1024x768)\n"
+    "  FRAMES       frames to time, at least 60 (default 600)\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  SDL_VIDEODRIVER=dummy ./bench_panel 1024x768 60\n";
+
 int main(int argc, char** argv) {
+    tools::Cli cli(argc, argv, "bench_panel", kHelp);
     int winW = 1024, winH = 768, frames = 600;
-    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &winW, &winH) != 2) {
-        std::fprintf(stderr, "usage: bench_panel [WxH] [frames]\n");
-        return 2;
-    }
-    if (argc > 2) frames = std::max(60, std::atoi(argv[2]));
+    cli.SizeAndFrames(winW, winH, frames);
+    cli.NoMore();
     if (!bench::OpenScreen("bench_panel", winW, winH, true)) return 1;
     const std::string home = pf::CurrentDir();
     pf::ChangeDir("Files/" + WeekFolder());

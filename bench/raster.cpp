@@ -14,6 +14,7 @@
 
 #include "bench/sprite_art.h"
 #include "platform/gfx.h"
+#include "tools/shared/cli.h"
 
 namespace {
 
@@ -44,7 +45,23 @@ double Cost(int n, const std::function<void(int)>& draw) {
 
 }  // namespace
 
+const char* const kHelp =
+    "usage: bench_raster [TEXT]\n"
+    "The rasteriser's cost per drawing path, on one thread and in CPU time: microseconds per\n"
+    "frame drawn and nanoseconds per pixel covered, then text and clearing.\n"
+    "\n"
+    "arguments:\n"
+    "  TEXT         only the cases whose name holds TEXT (and nothing else)\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  SDL_VIDEODRIVER=dummy ./bench_raster turned\n";
+
 int main(int argc, char** argv) {
+    tools::Cli cli(argc, argv, "bench_raster", kHelp);
+    const std::string only = cli.Done() ? "" : cli.Plain();
+    cli.NoMore();
     setenv("QV_DRAW_THREADS", "1", 1);
     if (!OpenDisplay(kW, kH, 0, 60, false)) {
         std::fprintf(stderr, "bench_raster: cannot open a display\n");
@@ -97,7 +114,7 @@ int main(int argc, char** argv) {
     };
     std::printf("one drawing thread, CPU time; %d draws a case\n", kN);
     for (const Case& c : cases) {
-        if (argc > 1 && !std::strstr(c.name, argv[1])) continue;
+        if (!only.empty() && !std::strstr(c.name, only.c_str())) continue;
         SetBlend(c.mode);
         SetScale(c.scale, std::fabs(c.scale));
         SetRotation(c.rot);
@@ -112,7 +129,7 @@ int main(int argc, char** argv) {
         std::printf("%-40s %6.2f us a frame, %5.2f ns a pixel\n", c.name, ms * 1000 / kN,
                     ms * 1e6 / kN / px);
     }
-    if (argc > 1) return 0;
+    if (!only.empty()) return 0;
     SetScale(1, 1);
     SetRotation(0);
     SetAlpha(1);

@@ -14,6 +14,7 @@
 
 #include "bench/sprite_art.h"
 #include "platform/gfx.h"
+#include "tools/shared/cli.h"
 
 namespace {
 
@@ -99,7 +100,20 @@ int MostInBudget(Image plain, Image glow, const std::vector<Sprite>& all, bool t
 
 }  // namespace
 
-int main() {
+const char* const kHelp =
+    "usage: bench_sprites\n"
+    "How many 64x64 sprites with their glow fit in one 60 fps frame, upright and turned, and\n"
+    "where a frame's time goes. QV_DRAW_THREADS=n sets the drawing threads.\n"
+    "\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  SDL_VIDEODRIVER=dummy ./bench_sprites\n";
+
+int main(int argc, char** argv) {
+    tools::Cli cli(argc, argv, "bench_sprites", kHelp);
+    cli.NoMore("takes no arguments");
     if (!OpenDisplay(kW, kH, 0, 60, false)) {
         std::fprintf(stderr, "bench_sprites: cannot open a display\n");
         return 1;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,23 +27,24 @@ std::string ReadAll(const char* path) {
 
 // The reader works in the current folder: each run moves into a private folder and back,
 // so the fuzzer's own relative paths stay valid. The folder is removed at exit.
-char gFolder[] = "/tmp/qv_fuzz_scorefile_XXXXXX";
+std::string gFolder;
 
 void RemoveFolder() {
     for (const std::string& name : pf::ListFolder(gFolder))
-        std::remove((std::string(gFolder) + "/" + name).c_str());
-    rmdir(gFolder);
+        std::remove((gFolder + "/" + name).c_str());
+    rmdir(gFolder.c_str());
 }
 
 const char* Folder() {
     static const bool made = [] {
-        if (!mkdtemp(gFolder)) std::abort();
+        gFolder = (std::filesystem::temp_directory_path() / "qv_fuzz_scorefile_XXXXXX").string();
+        if (!mkdtemp(gFolder.data())) std::abort();
         GetUniqueKey();
         std::atexit(RemoveFolder);
         return true;
     }();
     (void)made;
-    return gFolder;
+    return gFolder.c_str();
 }
 
 std::string ScrambledFile(const std::string& plain) {

@@ -4,13 +4,15 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = "/tmp/qv_fuzz_sound_" + std::to_string(::getpid());
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("qv_fuzz_sound_" + std::to_string(::getpid()))).string();
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return 0;
     std::fwrite(data, 1, size, f);

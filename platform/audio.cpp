@@ -11,6 +11,7 @@
 // it only while it mixes one buffer and never allocates.
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "platform/quiet_stderr.h"
 
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
@@ -374,6 +375,7 @@ SDL_AudioDeviceID OpenDevice(SDL_AudioCallback cb) {
 void SDLCALL Silence(void*, Uint8* stream, int len) { std::memset(stream, 0, static_cast<size_t>(len)); }
 
 bool DriverOpens(const char* name) {
+    const QuietStderr quiet;
     if (SDL_AudioInit(name) != 0) return false;
     const SDL_AudioDeviceID dev = OpenDevice(Silence);
     if (dev) SDL_CloseAudioDevice(dev);
@@ -427,6 +429,7 @@ bool AudioDriverExists(const std::string& name) {
 namespace {
 bool OpenOn(const char* name) {
     QuitDriver();
+    const QuietStderr quiet;
     if (SDL_AudioInit(name) != 0) return false;
     gAudioInit = true;
     gDevice = OpenDevice(Callback);
@@ -479,6 +482,16 @@ Sound CreateSound(const std::vector<short>& mono, int rate) {
     d->frames = std::min<int64_t>(static_cast<int64_t>(mono.size()), kMaxFrames);
     d->pcm.assign(mono.begin(), mono.begin() + d->frames);
     return Store(std::move(d));
+}
+
+bool SoundSamples(Sound s, std::vector<short>& pcm, int& channels, int& rate) {
+    std::lock_guard<std::mutex> lock(gMix);
+    const std::shared_ptr<const SoundData> d = SoundOf(s);
+    if (!d) return false;
+    pcm.assign(d->pcm.begin(), d->pcm.end());
+    channels = d->channels;
+    rate = d->rate;
+    return true;
 }
 
 void FreeSound(Sound s) {

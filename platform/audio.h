@@ -20,6 +20,9 @@ Sound LoadSound(const std::string& path);  // WAV or Ogg Vorbis, by content
 // A sound made from mono 16-bit samples (tests, generated music).
 Sound CreateSound(const std::vector<short>& mono, int rate);
 void FreeSound(Sound s);
+// The decoded samples of a loaded sound as the mixer holds them: 16-bit, interleaved, one or
+// two channels. False for no sound.
+bool SoundSamples(Sound s, std::vector<short>& pcm, int& channels, int& rate);
 
 using Channel = int;  // 0 = none
 Channel AllocChannel();

@@ -27,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
+#include "platform/quiet_stderr.h"
 #include "platform/testhooks.h"
 
 namespace pf {
@@ -68,6 +69,7 @@ constexpr int kMaxFrame = 8190;  // frame side limit (bordered rows fit 16-bit s
 
 bool EnsureVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    const QuietStderr quiet;
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 

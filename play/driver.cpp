@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include "core/app.h"
 #include "core/display.h"
@@ -77,10 +77,10 @@ bool StateInRange(int s) {
 
 std::string HeadlessStartUp(const std::string& files, int year, int month, int day) {
     std::error_code ec;
-    static int runs = 0;
-    const fs::path root = fs::temp_directory_path(ec) /
-                          ("qv_play_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
-    fs::remove_all(root, ec);
+    // A fresh folder of its own, whatever else runs at the same time.
+    std::string name = (fs::temp_directory_path(ec) / "qv_play_XXXXXX").string();
+    if (ec || !::mkdtemp(name.data())) return "";
+    const fs::path root = name;
     if (!CopyData(files, root / "Files")) {
         fs::remove_all(root, ec);
         return "";

@@ -8,6 +8,11 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+# Whatever the run puts in the temporary folder goes into one of its own, which must be
+# empty again at the end (checked last).
+run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/qv_test_run.XXXXXX")
+trap 'rm -rf "$run_tmp"' EXIT
+export TMPDIR=$run_tmp
 
 # The sanitized game itself, headless: quit by a close request and by Escape on the title.
 # Both run beside the fuzzers; a sanitizer report, a crash or a bad exit fails the run.
@@ -51,3 +56,11 @@ rm -rf "$game_logs"
 cd "$here/build-test"
 ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" --timeout 600
 [ "$game_failed" -eq 0 ] || { echo "the headless game runs failed"; exit 1; }
+
+# Nothing may be left in the temporary folder.
+leftovers=$(ls -A "$run_tmp")
+if [ -n "$leftovers" ]; then
+  echo "left in the temporary folder:"
+  echo "$leftovers"
+  exit 1
+fi

@@ -46,8 +46,12 @@ float Peak(const std::vector<float>& st, int side) {
     return p;
 }
 
+// The files of these tests live in a temporary folder of the process's own, removed at its
+// end whatever the tests did.
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("qv_audio_" + name)).string();
+    static qvtest::TempFolder folder;
+    if (folder.path().empty()) folder.Make("qv_audio_");
+    return folder.Path(name);
 }
 
 // An Ogg Vorbis file of mono float samples, made with libvorbisenc.

@@ -67,6 +67,13 @@ TEST(ShutDownExit, QuittingWithSoundsPlayingEndsCleanly) {
     for (int run = 0; run < 3; ++run) {
         EXPECT_EXIT(
             {
+                // The child leaves through exit(), past the folder's own clean-up.
+                static std::string made;
+                made = temp.path().string();
+                std::atexit([] {
+                    std::error_code ec;
+                    std::filesystem::remove_all(made, ec);
+                });
                 std::filesystem::current_path(week);
                 PlayNoise();
                 pf::Delay(30);  // the callback is mixing

@@ -380,7 +380,9 @@ TEST(DataImages, TilesAndMuralsJoinWithoutSeams) {
 
 TEST(DataImages, ContactSheetToolRendersEverySheet) {
     const std::string tool = std::string(QV_DATA_DIR) + "/../contactsheet";
-    const std::string out = ::testing::TempDir() + "contactsheets";
+    qvtest::TempFolder temp;
+    ASSERT_TRUE(temp.Make("qv_contactsheets_"));
+    const std::string out = temp.Path("sheets");
     // One tint keeps the run short; the tool's default shows three side by side.
     const std::string cmd = "'" + tool + "' '" + QV_DATA_DIR + "' '" + out + "' --tints 1 > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);

@@ -7,7 +7,7 @@
 // program, as a player would.
 //
 //   autoplay --date 2026-12-14 [--date ...] [--level N] [--frames N] [--hat N]
-//            [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]
+//            [--random SEED] [--script FILE] [--shots DIR --every K] [--data FILES]
 //            [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--to-exit F] [--layout FILE]
 //            [--trace-player A B] [--strip FILE A B K] [--quit F]
 //
@@ -16,14 +16,15 @@
 // read back into a fresh list); a game cut short leaves no record. A completed Friday plays
 // the end credits for real.
 // --quit F opens the pause screen in frame F (Escape) and picks "Quit" there (Down, then
-// the first action control), as a player would.
+// the first action control), as a player would; the random player lets go of its keys and
+// stops then. The pause screen's own frames count towards --frames.
 //
 // --layout replaces rows 0..19 of the built level by a text layout in the characters of
 // levelview --grid (line r is row r; a line shorter than the grid repeats its last
 // character; missing lines are empty; written cells get ink 14; a leading row number is
 // skipped and the legend ends the layout) and frees every object row.
-// --trace-player prints the player's state after each of the frames A..B, with the sound
-// effects the frame played. --strip saves one PNG of the frames A..B, every K-th, each
+// --trace-player prints the player's state and the camera after each of the frames A..B,
+// with the sound effects the frame played. --strip saves one PNG of the frames A..B, every K-th, each
 // cropped 256 x 256 around the hero, side by side.
 //
 // --to-exit F, F frames after each level build (between two frames), puts the hero a few
@@ -37,9 +38,13 @@
 // 20, opacity 1 and ink 26.
 //
 // A script line is "<frame> <control> <down|up>", control one of left right up down b1 b2
-// b3 b4 or a key number; "#" starts a comment.
+// b3 b4 or a key number; "#" starts a comment. Lines are taken in frame order.
+//
+// The run works in a temporary folder of its own, removed however it ends.
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -75,12 +80,12 @@
 #include "records/awards.h"
 #include "records/scorefile.h"
 #include "records/scores.h"
+#include "tools/shared/cli.h"
+#include "tools/shared/tempfolder.h"
 
 namespace {
 
-struct Date {
-    int year, month, day;
-};
+using Date = tools::Day;
 
 struct Put {
     int frame = 0, kind = 0;
@@ -107,81 +112,103 @@ struct Press {
     bool down;
 };
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: autoplay --date YYYY-MM-DD [--date ...] [--level N] [--frames N] [--hat N]\n"
-                 "                [--random SEED | --script FILE] [--shots DIR --every K] [--data FILES]\n"
-                 "                [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--to-exit F] [--layout FILE]\n"
-                 "                [--trace-player A B] [--strip FILE A B K] [--quit F]\n");
-    return 2;
-}
+const char* const kHelp =
+    "usage: autoplay --date YYYY-MM-DD [--date ...] [--level N] [--frames N] [--hat N]\n"
+    "                [--random SEED] [--script FILE] [--shots DIR --every K] [--data FILES]\n"
+    "                [--put F:K:DX:DY[:S:XS:YS:M] ...] [--near-boss N] [--to-exit F] [--layout FILE]\n"
+    "                [--trace-player A B] [--strip FILE A B K] [--quit F]\n"
+    "Plays a day headless with the program's real start-up on a private copy of the data,\n"
+    "checks the game's state every frame (exit status 1 naming the frame when a check fails)\n"
+    "and prints a line a second, one per life lost or gained, the record of a game that ends,\n"
+    "and a digest. The same arguments always print the same lines.\n"
+    "\n"
+    "options:\n"
+    "  --date YYYY-MM-DD    the day to play; repeat it to play several days in one run\n"
+    "  --level N            the level the game starts on, 1 to 4 (default 1)\n"
+    "  --frames N           game frames to play at most (default 600); the pause screen's\n"
+    "                       frames count too\n"
+    "  --hat N              wear hat N (1 to 50) from the start\n"
+    "  --random SEED        a seeded random player presses the play controls (with --script\n"
+    "                       too, both play)\n"
+    "  --script FILE        key presses from a file: \"<frame> <control> <down|up>\" a line,\n"
+    "                       control one of left right up down b1 b2 b3 b4 or a key number;\n"
+    "                       \"#\" starts a comment; lines are taken in frame order\n"
+    "  --shots DIR          save a picture every K-th frame (with --every K) into DIR\n"
+    "  --data FILES         the data folder (default: Files/ beside the program)\n"
+    "  --put F:K:DX:DY[:S:XS:YS:M]\n"
+    "                       before frame F, stage an object: a creature kind K (1..99) at the\n"
+    "                       hero's cell plus (DX, DY) in state S; any other kind at 64 DX, 64 DY\n"
+    "                       from the hero with state S, speeds XS, YS and movement type M\n"
+    "  --near-boss N        start N columns left of the boss, the camera behind the hero\n"
+    "  --to-exit F          F frames after each level build, put the hero just short of the exit\n"
+    "  --layout FILE        replace rows 0..19 of the level by a text layout (levelview --grid)\n"
+    "  --trace-player A B   print the player's state and the camera (aimx, scrx) after each\n"
+    "                       frame A..B, with the sound effects the frame played\n"
+    "  --strip FILE A B K   save a PNG of frames A..B, every K-th, 256 x 256 around the hero\n"
+    "  --quit F             open the pause screen in frame F and pick \"Quit\" there\n"
+    "  -h, --help           this help\n"
+    "\n"
+    "example:\n"
+    "  ./autoplay --date 2026-12-14 --level 1 --frames 600 --random 5\n";
 
-bool ParseArgs(int argc, char** argv, Args& a) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string k = argv[i];
-        if (i + 1 >= argc) return false;
-        const std::string v = argv[++i];
+Args ParseArgs(int argc, char** argv) {
+    tools::Cli cli(argc, argv, "autoplay", kHelp);
+    Args a;
+    while (!cli.Done()) {
+        const std::string k = cli.Word();
         if (k == "--date") {
-            Date d{};
-            if (std::sscanf(v.c_str(), "%d-%d-%d", &d.year, &d.month, &d.day) != 3 || d.year < 1 ||
-                d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysInMonth(d.year, d.month))
-                return false;
-            a.dates.push_back(d);
+            a.dates.push_back(cli.Date(k, cli.Value(k, "a date")));
         } else if (k == "--level") {
-            a.level = std::atoi(v.c_str());
+            a.level = static_cast<int>(cli.NumberOf(k, 1, 4, "levels are 1 to 4", "a level"));
         } else if (k == "--frames") {
-            a.frames = std::atoi(v.c_str());
+            a.frames = static_cast<int>(cli.NumberOf(k, 0, 100000000, "", "a number of frames"));
         } else if (k == "--hat") {
-            a.hat = std::atoi(v.c_str());
+            a.hat = static_cast<int>(cli.NumberOf(k, 0, 50, "hats are 1 to 50 (0: none)", "a hat"));
         } else if (k == "--layout") {
-            a.layout = v;
+            a.layout = cli.Value(k, "a file");
         } else if (k == "--trace-player") {
-            if (i + 1 >= argc) return false;
-            a.traceFrom = std::atoi(v.c_str());
-            a.traceTo = std::atoi(argv[++i]);
+            a.traceFrom = static_cast<int>(cli.NumberOf(k, 0, 100000000, "", "two frames"));
+            a.traceTo = static_cast<int>(cli.NumberOf(k, 0, 100000000, "", "two frames"));
         } else if (k == "--strip") {
-            if (i + 3 >= argc) return false;
-            a.strip = v;
-            a.stripFrom = std::atoi(argv[++i]);
-            a.stripTo = std::atoi(argv[++i]);
-            a.stripEvery = std::atoi(argv[++i]);
-            if (a.stripEvery < 1 || a.stripTo < a.stripFrom) return false;
+            a.strip = cli.Value(k, "a file and three numbers");
+            a.stripFrom = static_cast<int>(cli.NumberOf(k, 0, 100000000, "", "a file and three numbers"));
+            a.stripTo = static_cast<int>(cli.NumberOf(k, a.stripFrom, 100000000,
+                                                      "the last frame comes after the first",
+                                                      "a file and three numbers"));
+            a.stripEvery = static_cast<int>(cli.NumberOf(k, 1, 100000000, "", "a file and three numbers"));
         } else if (k == "--random") {
             a.random = true;
-            a.seed = static_cast<unsigned>(std::strtoul(v.c_str(), nullptr, 10));
+            a.seed = static_cast<unsigned>(cli.NumberOf(k, 0, 4294967295L, "", "a seed"));
         } else if (k == "--script") {
-            a.script = v;
+            a.script = cli.Value(k, "a file");
         } else if (k == "--shots") {
-            a.shots = v;
+            a.shots = cli.Value(k, "a folder");
         } else if (k == "--every") {
-            a.every = std::atoi(v.c_str());
+            a.every = static_cast<int>(cli.NumberOf(k, 1, 100000000, "", "a number of frames"));
         } else if (k == "--data") {
-            a.data = v;
+            a.data = cli.Value(k, "a folder");
         } else if (k == "--put") {
+            const std::string v = cli.Value(k, "F:K:DX:DY[:S:XS:YS:M]");
             Put p;
-            const int n = std::sscanf(v.c_str(), "%d:%d:%f:%f:%f:%f:%f:%f", &p.frame, &p.kind, &p.dx,
-                                      &p.dy, &p.state, &p.xs, &p.ys, &p.move);
-            if (n < 4 || p.frame < 1 || p.kind < 1) return false;
+            char tail = 0;
+            const int n = std::sscanf(v.c_str(), "%d:%d:%f:%f:%f:%f:%f:%f%c", &p.frame, &p.kind, &p.dx,
+                                      &p.dy, &p.state, &p.xs, &p.ys, &p.move, &tail);
+            if (n < 4 || n > 8) cli.Fail(k + " " + v + ": not F:K:DX:DY[:S:XS:YS:M]");
+            if (p.frame < 1 || p.kind < 1) cli.Fail(k + " " + v + ": the frame and the kind start at 1");
             a.staged.push_back(p);
         } else if (k == "--to-exit") {
-            char* end = nullptr;
-            const long n = std::strtol(v.c_str(), &end, 10);
-            if (end == v.c_str() || *end != 0 || n < 1 || n > 100000) return false;
-            a.toExit = static_cast<int>(n);
+            a.toExit = static_cast<int>(cli.NumberOf(k, 1, 100000, "", "a number of frames"));
         } else if (k == "--quit") {
-            a.quit = std::atoi(v.c_str());
-            if (a.quit < 1) return false;
+            a.quit = static_cast<int>(cli.NumberOf(k, 1, 100000000, "", "a frame"));
         } else if (k == "--near-boss") {
-            char* end = nullptr;
-            const long n = std::strtol(v.c_str(), &end, 10);
-            if (end == v.c_str() || *end != 0 || n < 0 || n > 999) return false;
-            a.nearBoss = static_cast<int>(n);
+            a.nearBoss = static_cast<int>(cli.NumberOf(k, 0, 999, "", "a number of columns"));
         } else {
-            return false;
+            cli.Fail(k + ": no such option");
         }
     }
-    return !a.dates.empty() && a.level >= 1 && a.level <= 4 && a.frames >= 0 && a.hat >= 0 && a.hat <= 50 &&
-           (a.shots.empty() || a.every > 0);
+    if (a.dates.empty()) cli.Fail("--date: a day to play is needed");
+    if (!a.shots.empty() && a.every == 0) cli.Fail("--shots: needs --every K");
+    return a;
 }
 
 // The key of a control's first binding.
@@ -198,9 +225,13 @@ int ControlKey(const std::string& name) {
     return vk > 0 && vk < 256 ? vk : 0;
 }
 
+// The script's presses in frame order; lines of one frame keep their order in the file.
 bool ReadScript(const std::string& path, std::vector<Press>& out) {
     std::ifstream in(path);
-    if (!in) return false;
+    if (!in) {
+        std::fprintf(stderr, "autoplay: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
     std::string line;
     int n = 0;
     while (std::getline(in, line)) {
@@ -219,6 +250,7 @@ bool ReadScript(const std::string& path, std::vector<Press>& out) {
         }
         out.push_back({frame, ControlKey(control), state == "down"});
     }
+    std::stable_sort(out.begin(), out.end(), [](const Press& x, const Press& y) { return x.frame < y.frame; });
     return true;
 }
 
@@ -237,6 +269,7 @@ public:
         held_.assign(keys_.size(), false);
     }
     void Step() {
+        if (off_) return;
         std::uniform_int_distribution<int> odds(0, 11);
         if (odds(gen_) != 0) return;
         std::uniform_int_distribution<size_t> pick(0, keys_.size() - 1);
@@ -245,10 +278,19 @@ public:
         Send(keys_[k], held_[k]);
     }
 
+    // Lets go of every control held and plays no more: a player who quits stops playing.
+    void Stop() {
+        for (size_t k = 0; k < keys_.size(); ++k)
+            if (held_[k]) Send(keys_[k], false);
+        held_.assign(keys_.size(), false);
+        off_ = true;
+    }
+
 private:
     std::mt19937 gen_;
     std::vector<int> keys_;
     std::vector<bool> held_;
+    bool off_ = false;
 };
 
 // Stages one object of --put, as the game's own makers would.
@@ -304,7 +346,7 @@ void ToExit() {
 bool ReadLayout(const std::string& path, std::vector<std::string>& rows) {
     std::ifstream in(path);
     if (!in) {
-        std::fprintf(stderr, "autoplay: cannot read %s\n", path.c_str());
+        std::fprintf(stderr, "autoplay: --layout %s: %s\n", path.c_str(), std::strerror(errno));
         return false;
     }
     std::string line;
@@ -360,10 +402,11 @@ void TraceLine(int frame) {
     std::string effects;
     for (int n : played) effects += (effects.empty() ? "" : ",") + std::to_string(n);
     played.clear();
-    std::printf("player frame %d px %.9g py %.9g pxs %.9g pmax %.9g pd %d panim %.9g pjump %.9g pfloor %d pfall %.9g held %d throwkey %d sfx %s\n",
+    std::printf("player frame %d px %.9g py %.9g pxs %.9g pmax %.9g pd %d panim %.9g pjump %.9g pfloor %d pfall %.9g held %d throwkey %d aimx %.9g scrx %.9g sfx %s\n",
                 frame, static_cast<double>(px), static_cast<double>(py), static_cast<double>(pxs),
                 static_cast<double>(pmax), pd, static_cast<double>(panim), static_cast<double>(pjump), pfloor,
-                static_cast<double>(pfall), BHeld, throwkey, effects.empty() ? "-" : effects.c_str());
+                static_cast<double>(pfall), BHeld, throwkey, static_cast<double>(aimx), static_cast<double>(scrx),
+                effects.empty() ? "-" : effects.c_str());
 }
 
 // 256 x 256 around the hero as last drawn, kept inside the screen.
@@ -414,6 +457,25 @@ void PauseAndQuit() {
     Send(VkEscape, true);
 }
 
+// The pause screen runs its own frames inside one game frame: they count towards --frames,
+// and when the frames run out while it is open, Escape leaves it, so that a run always ends.
+struct FrameBudget {
+    int limit = 0;       // --frames
+    int gameFrame = 0;   // the game frame running
+    int pauseFrames = 0;
+    bool leaving = false;
+    int Used() const { return gameFrame + pauseFrames; }
+} budget;
+
+void CountFlip(int) {
+    if (InGame != 2) return;
+    ++budget.pauseFrames;
+    if (budget.Used() >= budget.limit && !budget.leaving) {
+        budget.leaving = true;
+        Send(27, true);  // Escape
+    }
+}
+
 int creditsRun = 0;
 int CountedCredits() {
     ++creditsRun;
@@ -462,7 +524,9 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
     int ran = 0;
     int livesBefore = lives;
     int builtAt = 0, levelWas = Level;  // the frame after which the level was built
-    for (int frame = 1; frame <= a.frames && GameGoesOn(); ++frame) {
+    budget = FrameBudget{a.frames};
+    for (int frame = 1; frame + budget.pauseFrames <= a.frames && GameGoesOn(); ++frame) {
+        budget.gameFrame = frame;
         if (a.toExit > 0 && frame == builtAt + a.toExit + 1) ToExit();
         while (next < script.size() && script[next].frame <= frame) {
             Send(script[next].vk, script[next].down);
@@ -470,7 +534,10 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
         }
         for (const Put& p : a.staged)
             if (p.frame == frame) Stage(p);
-        if (frame == a.quit) PauseAndQuit();
+        if (frame == a.quit) {
+            if (a.random) player.Stop();
+            PauseAndQuit();
+        }
         if (a.random) player.Step();
         played.clear();
         std::string broken = PlayerOutOfBounds();
@@ -527,14 +594,19 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
 }  // namespace
 
 int main(int argc, char** argv) {
-    Args a;
-    if (!ParseArgs(argc, argv, a)) return Usage();
+    Args a = ParseArgs(argc, argv);
     std::vector<std::string> layout;
     if (!a.layout.empty() && !ReadLayout(a.layout, layout)) return 2;
     if (a.data.empty()) a.data = (std::filesystem::path(pf::ProgramDir()) / "Files").string();
     if (!a.shots.empty()) a.shots = std::filesystem::absolute(a.shots).string();
     if (!a.script.empty()) a.script = std::filesystem::absolute(a.script).string();
     if (!a.strip.empty()) a.strip = std::filesystem::absolute(a.strip).string();
+    if (!std::filesystem::is_directory(a.data)) {
+        std::fprintf(stderr, "autoplay: --data %s: no such folder\n", a.data.c_str());
+        return 2;
+    }
+    // Everything the run writes goes into a temporary folder that is removed however it ends.
+    tools::RunInPrivateTemp("autoplay", "autoplay_");
     const Date& first = a.dates.front();
     const std::string folder = HeadlessStartUp(a.data, first.year, first.month, first.day);
     if (folder.empty()) {
@@ -544,7 +616,6 @@ int main(int argc, char** argv) {
     // Control names stand for the keys start-up bound them to.
     std::vector<Press> script;
     if (!a.script.empty() && !ReadScript(a.script, script)) {
-        if (script.empty()) std::fprintf(stderr, "autoplay: cannot read %s\n", a.script.c_str());
         HeadlessCleanUp(folder);
         return 2;
     }
@@ -553,6 +624,9 @@ int main(int argc, char** argv) {
     if (MusicChannel != 0) SoundAudio.StopChannel(MusicChannel);
     platformCue = SoundAudio.CueSound;
     SoundAudio.CueSound = RecordingCue;
+    // A pause that waits for Escape to be let go sees no frame pass: let go there.
+    PauseWaitHook = [] { Send(27, false); };
+    pf::OnFlip(CountFlip);
     RandomPlayer player(a.seed);
     GameCredits = CountedCredits;
     int status = 0;

@@ -1,6 +1,7 @@
 // Renders each generated sheet as the game shows it, for review: the plain layer alpha-blended,
 // then the glow layer added on top at 0.7 and at the sheet's glow scale, once per tint.
-//   contactsheet FILES_DIR OUT_DIR [--only TEXT] [--zoom N] [--tints N] [--rows FIRST,COUNT] [--cols FIRST,COUNT] [--scenes]
+//   contactsheet FILES_DIR OUT_DIR [--only TEXT] [--zoom N] [--tints N] [--rows FIRST,COUNT]
+//                [--cols FIRST,COUNT] [--scenes]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "build_settings.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "tools/shared/cli.h"
 
 namespace {
 
@@ -296,26 +298,64 @@ bool Overlays(const std::string& files, const std::string& week, const std::stri
     return SaveRgb(img, W, H, out);
 }
 
+const char* const kHelp =
+    "usage: contactsheet FILES_DIR OUT_DIR [--only TEXT] [--zoom N] [--tints N]\n"
+    "                    [--rows FIRST,COUNT] [--cols FIRST,COUNT] [--scenes]\n"
+    "Renders each generated sheet of FILES_DIR as the game shows it, for review, into OUT_DIR\n"
+    "(made if missing): the plain layer, then the glow layer added on top, once per tint.\n"
+    "\n"
+    "options:\n"
+    "  --only TEXT          only the sheets whose file name holds TEXT\n"
+    "  --zoom N             cells drawn N times their size, 1 to 8 (default 1)\n"
+    "  --tints N            tints side by side, 1 to 4 (default 3)\n"
+    "  --rows FIRST,COUNT   only these rows of cells\n"
+    "  --cols FIRST,COUNT   only these columns of cells\n"
+    "  --scenes             scene previews of each world instead of the sheets\n"
+    "  -h, --help           this help\n"
+    "\n"
+    "example:\n"
+    "  ./contactsheet Files sheets --only NME01\n";
+
+// "FIRST,COUNT", both whole numbers, FIRST from 0 and COUNT from 1.
+void Range(tools::Cli& cli, const std::string& opt, int& first, int& count) {
+    const std::string v = cli.Value(opt, "FIRST,COUNT");
+    char tail = 0;
+    if (std::sscanf(v.c_str(), "%d,%d%c", &first, &count, &tail) != 2 || first < 0 || count < 1)
+        cli.Fail(opt + " " + v + ": not FIRST,COUNT (FIRST from 0, COUNT from 1)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: contactsheet FILES_DIR OUT_DIR [--only TEXT] [--zoom N] [--tints N] [--rows FIRST,COUNT] [--cols FIRST,COUNT] [--scenes]\n");
-        return 2;
-    }
-    const std::string files = argv[1], out = argv[2];
+    tools::Cli cli(argc, argv, "contactsheet", kHelp);
+    std::vector<std::string> pos;
     std::string only;
     int zoom = 1, tints = 3, rowFirst = 0, rowCount = 1000, colFirst = 0, colCount = 1000;
     bool scenes = false;
-    for (int i = 3; i < argc; ++i)
-        if (!std::strcmp(argv[i], "--scenes")) scenes = true;
-    for (int i = 3; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--zoom")) zoom = std::clamp(std::atoi(argv[i + 1]), 1, 8);
-        else if (!std::strcmp(argv[i], "--tints")) tints = std::clamp(std::atoi(argv[i + 1]), 1, 4);
-        else if (!std::strcmp(argv[i], "--rows")) std::sscanf(argv[i + 1], "%d,%d", &rowFirst, &rowCount);
-        else if (!std::strcmp(argv[i], "--cols")) std::sscanf(argv[i + 1], "%d,%d", &colFirst, &colCount);
+    while (!cli.Done()) {
+        const std::string a = cli.Word();
+        if (a == "--scenes") {
+            scenes = true;
+        } else if (a == "--only") {
+            only = cli.Value(a, "a text");
+        } else if (a == "--zoom") {
+            zoom = static_cast<int>(cli.NumberOf(a, 1, 8));
+        } else if (a == "--tints") {
+            tints = static_cast<int>(cli.NumberOf(a, 1, 4));
+        } else if (a == "--rows") {
+            Range(cli, a, rowFirst, rowCount);
+        } else if (a == "--cols") {
+            Range(cli, a, colFirst, colCount);
+        } else if (!a.empty() && a[0] == '-') {
+            cli.Fail(a + ": no such option");
+        } else if (pos.size() < 2) {
+            pos.push_back(a);
+        } else {
+            cli.Fail(a + ": one word too many");
+        }
     }
+    if (pos.size() < 2) cli.Fail("needs FILES_DIR and OUT_DIR");
+    const std::string files = pos[0], out = pos[1];
     char week[8];
     std::snprintf(week, sizeof week, "%03d/", build::GameWeek % 1000);
     const std::string w = week;

@@ -5,6 +5,7 @@
 #include "build_settings.h"
 #include "platform/files.h"
 #include "tools/datagen/generator.h"
+#include "tools/shared/cli.h"
 
 namespace datagen {
 namespace {
@@ -24,12 +25,29 @@ std::string Paths::Week() const {
 
 }  // namespace datagen
 
+namespace {
+const char* const kHelp =
+    "usage: datagen FILES_DIR DATA_DIR\n"
+    "Writes every data file the game reads (sheets, sounds, songs, fonts, texts) into\n"
+    "FILES_DIR, from code and from the hand-written files of DATA_DIR. The build runs it.\n"
+    "\n"
+    "arguments:\n"
+    "  FILES_DIR    the game's data folder to fill (made if missing)\n"
+    "  DATA_DIR     the source tree's data/ folder\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  ./datagen Files ../data\n";
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: datagen FILES_DIR DATA_DIR\n");
-        return 2;
-    }
-    datagen::Paths paths{argv[1], argv[2]};
+    tools::Cli cli(argc, argv, "datagen", kHelp);
+    if (cli.Left() < 2) cli.Fail("needs FILES_DIR and DATA_DIR");
+    const std::string files = cli.Plain();
+    const std::string data = cli.Plain();
+    cli.NoMore();
+    datagen::Paths paths{files, data};
     for (const std::string& dir : {paths.files, paths.Common(), paths.Week(), paths.Week() + "/music"}) {
         if (!pf::MakeFolder(dir)) {
             std::fprintf(stderr, "datagen: cannot make %s\n", dir.c_str());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gfx.h"
+#include "tools/shared/cli.h"
 
 namespace {
 
@@ -80,10 +81,30 @@ void Label(const std::string& s, float x, float y) {
 
 }  // namespace
 
+const char* const kHelp =
+    "usage: drawdemo [OUT.png] [FONT.ttf]\n"
+    "Draws every blend mode, turned, scaled and mirrored sprites and turned text into the back\n"
+    "buffer and saves it as a PNG, headless (SDL_VIDEODRIVER=dummy).\n"
+    "\n"
+    "arguments:\n"
+    "  OUT.png      the picture to write (default drawdemo.png)\n"
+    "  FONT.ttf     the font (default /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)\n"
+    "options:\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  SDL_VIDEODRIVER=dummy ./drawdemo demo.png\n";
+
 int main(int argc, char** argv) {
-    const std::string out = argc > 1 ? argv[1] : "drawdemo.png";
-    const std::string fontPath =
-        argc > 2 ? argv[2] : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    tools::Cli cli(argc, argv, "drawdemo", kHelp);
+    std::vector<std::string> pos;
+    while (!cli.Done()) {
+        const std::string a = cli.Plain();
+        if (pos.size() == 2) cli.Fail(a + ": one word too many");
+        pos.push_back(a);
+    }
+    const std::string out = pos.size() > 0 ? pos[0] : "drawdemo.png";
+    const std::string fontPath = pos.size() > 1 ? pos[1] : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (!OpenDisplay(kW / 2, kH / 2, 0, 60, false)) {
         std::fprintf(stderr, "drawdemo: cannot open a display\n");
         return 1;

@@ -30,6 +30,7 @@
 #include "play/game.h"
 #include "play/player.h"
 #include "tools/levelview/render.h"
+#include "tools/shared/cli.h"
 
 namespace {
 
@@ -70,16 +71,6 @@ std::string ParamsJson(const LevelInfo& l) {
     return out + "\"tunename\": \"" + l.tunename + "\"}";
 }
 
-bool ParseDate(const std::string& s, int& y, int& m, int& d) {
-    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
-    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (s[i] < '0' || s[i] > '9') return false;
-    y = std::atoi(s.substr(0, 4).c_str());
-    m = std::atoi(s.substr(5, 2).c_str());
-    d = std::atoi(s.substr(8, 2).c_str());
-    return m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m);
-}
-
 std::string JsonText(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
@@ -97,14 +88,28 @@ std::string JsonText(const std::string& s) {
     return out + "\"";
 }
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: levelview [--json] [--trace] YYYY-MM-DD\n"
-                 "       levelview --level N [--grid] [--png FILE] YYYY-MM-DD\n"
-                 "       levelview --out DIR YYYY-MM-DD\n"
-                 "       levelview --json --after terrain|contents --level N YYYY-MM-DD\n");
-    return 2;
-}
+const char* const kHelp =
+    "usage: levelview [--json] [--trace] YYYY-MM-DD\n"
+    "       levelview --level N [--grid] [--png FILE] YYYY-MM-DD\n"
+    "       levelview --out DIR YYYY-MM-DD\n"
+    "       levelview --json --after terrain|contents --level N YYYY-MM-DD\n"
+    "Builds the four levels of a day as a game builds them and prints what they hold: titles,\n"
+    "enemies, boss, world, song and the build's values; or one level's grid as text or PNG.\n"
+    "\n"
+    "options:\n"
+    "  --json                the same as JSON\n"
+    "  --trace               the level builder's trace lines on standard error\n"
+    "  --level N             one level, 1 to 4 (the earlier ones are built first, as in a game)\n"
+    "  --grid                that level's cells as text, a row a line, then its contents\n"
+    "  --png FILE            that level as a picture\n"
+    "  --out DIR             a picture and a text dump of each level into DIR (made if missing)\n"
+    "  --after terrain|contents\n"
+    "                        with --json and --level: the four cell tables as the terrain pass\n"
+    "                        or the whole build leaves them, with the random generator's state\n"
+    "  -h, --help            this help\n"
+    "\n"
+    "example:\n"
+    "  ./levelview --level 1 --grid 2026-12-14\n";
 
 // Rows 0..19 of a cell table, row by row, as one flat array.
 std::string TableJson(const std::array<int, GridCols * GridRows>& t) {
@@ -147,29 +152,39 @@ int main(int argc, char** argv) {
     std::string outDir;
     std::string after;
     std::string date;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--json") json = true;
-        else if (a == "--grid") showGrid = true;
-        else if (a == "--level" && i + 1 < argc) {
-            const std::string n = argv[++i];
-            if (n.size() != 1 || n[0] < '1' || n[0] > '4') return Usage();
-            onlyLevel = n[0] - '0';
-        } else if (a == "--png" && i + 1 < argc) png = argv[++i];
-        else if (a == "--out" && i + 1 < argc) outDir = argv[++i];
-        else if (a == "--after" && i + 1 < argc) {
-            after = argv[++i];
-            if (after != "terrain" && after != "contents") return Usage();
+    tools::Cli cli(argc, argv, "levelview", kHelp);
+    while (!cli.Done()) {
+        const std::string a = cli.Word();
+        if (a == "--json") {
+            json = true;
+        } else if (a == "--grid") {
+            showGrid = true;
+        } else if (a == "--level") {
+            onlyLevel = static_cast<int>(cli.NumberOf(a, 1, 4, "levels are 1 to 4", "a level"));
+        } else if (a == "--png") {
+            png = cli.Value(a, "a file");
+        } else if (a == "--out") {
+            outDir = cli.Value(a, "a folder");
+        } else if (a == "--after") {
+            after = cli.Value(a, "terrain or contents");
+            if (after != "terrain" && after != "contents") cli.Fail(a + " " + after + ": terrain or contents");
+        } else if (a == "--trace") {
+            SetBuildTrace([](const std::string& t) { std::fprintf(stderr, "%s\n", t.c_str()); });
+        } else if (!a.empty() && a[0] == '-') {
+            cli.Fail(a + ": no such option");
+        } else if (!date.empty()) {
+            cli.Fail(a + ": one date only (" + date + " came first)");
+        } else {
+            date = a;
         }
-        else if (a == "--trace") SetBuildTrace([](const std::string& t) { std::fprintf(stderr, "%s\n", t.c_str()); });
-        else if (date.empty() && a.size() && a[0] != '-') date = a;
-        else return Usage();
     }
-    int y = 0, m = 0, d = 0;
-    if (!ParseDate(date, y, m, d)) return Usage();
-    if ((showGrid || !png.empty()) && onlyLevel == 0) return Usage();
-    if (!outDir.empty() && (onlyLevel || json)) return Usage();
-    if (!after.empty() && (!json || onlyLevel == 0 || showGrid || !png.empty())) return Usage();
+    if (date.empty()) cli.Fail("a date YYYY-MM-DD is needed");
+    const tools::Day day = cli.Date("", date);
+    const int y = day.year, m = day.month, d = day.day;
+    if ((showGrid || !png.empty()) && onlyLevel == 0) cli.Fail(std::string(showGrid ? "--grid" : "--png") + ": needs --level N");
+    if (!outDir.empty() && (onlyLevel || json)) cli.Fail("--out: shows all four levels, without --level or --json");
+    if (!after.empty() && (!json || onlyLevel == 0)) cli.Fail("--after: needs --json and --level N");
+    if (!after.empty() && (showGrid || !png.empty())) cli.Fail("--after: not with --grid or --png");
     if (!outDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(outDir, ec);

@@ -20,6 +20,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "tools/shared/cli.h"
 
 namespace {
 
@@ -56,11 +57,27 @@ bool WriteWav(const std::string& path, const std::vector<float>& stereo) {
     return std::fclose(f) == 0 && ok;
 }
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: songwav NAME SEED TEMPO OUT.wav [SECONDS] [--data WEEK_FOLDER] [--master N] [--music N]\n");
-    return 2;
-}
+const char* const kHelp =
+    "usage: songwav NAME SEED TEMPO OUT.wav [SECONDS] [--data WEEK_FOLDER] [--master N] [--music N]\n"
+    "Renders a song of the game's music player to a 16-bit stereo WAV file, headless, with the\n"
+    "game's own player and mixer; one command line always gives the same file.\n"
+    "\n"
+    "arguments:\n"
+    "  NAME                 the song file music/NAME.ini of the week folder (World_01, BossBattle...),\n"
+    "                       or a file NAME.ogg of the week folder (Theme.ogg, Closure.ogg) played as\n"
+    "                       the title and the credits play it (SEED and TEMPO are then not used)\n"
+    "  SEED                 the song's seed (a whole number)\n"
+    "  TEMPO                the tempo, above 0\n"
+    "  OUT.wav              the file to write\n"
+    "  SECONDS              the length, above 0 and at most 3600 (default 30)\n"
+    "options:\n"
+    "  --data WEEK_FOLDER   the week folder (default: Files/<week> beside the program)\n"
+    "  --master N           the master volume, 0 to 100 (default 50)\n"
+    "  --music N            the music volume, 0 to 100 (default 50)\n"
+    "  -h, --help           this help\n"
+    "\n"
+    "example:\n"
+    "  ./songwav World_01 7 120 world1.wav 10\n";
 
 }  // namespace
 
@@ -70,32 +87,42 @@ int main(int argc, char** argv) {
     std::snprintf(week, sizeof week, "%03d", build::GameWeek % 1000);
     std::string data = pf::ProgramDir() + "/Files/" + week;
     int master = 50, musicLevel = 50;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if ((a == "--data" || a == "--master" || a == "--music") && i + 1 < argc) {
-            const std::string v = argv[++i];
-            if (a == "--data") data = v;
-            if (a == "--master") master = std::atoi(v.c_str());
-            if (a == "--music") musicLevel = std::atoi(v.c_str());
+    tools::Cli cli(argc, argv, "songwav", kHelp);
+    while (!cli.Done()) {
+        const std::string a = cli.Word();
+        if (a == "--data") {
+            data = cli.Value(a, "a folder");
+        } else if (a == "--master") {
+            master = static_cast<int>(cli.NumberOf(a, 0, 100, "volumes are 0 to 100", "a volume"));
+        } else if (a == "--music") {
+            musicLevel = static_cast<int>(cli.NumberOf(a, 0, 100, "volumes are 0 to 100", "a volume"));
+        } else if (a.size() > 1 && a[0] == '-' && (a[1] < '0' || a[1] > '9')) {
+            cli.Fail(a + ": no such option");
         } else {
             pos.push_back(a);
         }
     }
-    if (pos.size() < 4 || pos.size() > 5) return Usage();
+    if (pos.size() < 4) cli.Fail("needs NAME SEED TEMPO OUT.wav");
+    if (pos.size() > 5) cli.Fail(pos[5] + ": one word too many");
     const std::string name = pos[0];
-    const int seed = std::atoi(pos[1].c_str());
-    const int tempo = std::atoi(pos[2].c_str());
+    const int seed = static_cast<int>(cli.Number("SEED", pos[1], -2147483647L - 1, 2147483647L, "not a whole number"));
+    const int tempo = static_cast<int>(cli.Number("TEMPO", pos[2], 1, 100000, "a tempo above 0"));
     const std::string out = std::filesystem::absolute(pos[3]).string();
-    const double seconds = pos.size() == 5 ? std::atof(pos[4].c_str()) : 30.0;
-    if (tempo <= 0 || !(seconds > 0.0 && seconds <= 3600.0)) return Usage();
+    double seconds = 30.0;
+    if (pos.size() == 5) {
+        char* end = nullptr;
+        seconds = std::strtod(pos[4].c_str(), &end);
+        if (end == pos[4].c_str() || *end != 0 || !(seconds > 0.0 && seconds <= 3600.0))
+            cli.Fail("SECONDS " + pos[4] + ": a length above 0 and at most 3600");
+    }
 
     if (!pf::ChangeDir(data)) {
         std::fprintf(stderr, "songwav: no week folder %s\n", data.c_str());
         return 1;
     }
     pf::UseVirtualClock(true, 0);
-    Options[OptMaster] = master < 0 ? 0 : master > 100 ? 100 : master;
-    Options[OptMusic] = musicLevel < 0 ? 0 : musicLevel > 100 ? 100 : musicLevel;
+    Options[OptMaster] = master;
+    Options[OptMusic] = musicLevel;
     const bool ogg = name.size() > 4 && name.compare(name.size() - 4, 4, ".ogg") == 0;
     pf::Sound track = 0;
     if (ogg) {

@@ -1,18 +1,18 @@
 // Runs the whole program headless on a copy of a data folder: virtual clock, a fixed date
 // and time, a display mode of our choosing, input from a script, pictures and a state line
-// at chosen title frames.
+// at chosen title frames. Ends with the program's exit status.
 //   titlerun [--data DIR] [--mode WxH] [--date YYYY-MM-DD] [--time HH:MM:SS]
 //            [--script FILE] [--shots DIR] [--at N,N,...] [--frames N]
 // Title frames count from 1, the first frame of the title loop. The run ends when the
 // program does, or with a close request after --frames title frames (default 600).
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "core/app.h"
 #include "core/display.h"
@@ -23,7 +23,9 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/testhooks.h"
+#include "tools/shared/cli.h"
 #include "tools/shared/inputscript.h"
+#include "tools/shared/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -98,58 +100,90 @@ bool ParseList(const std::string& s, std::set<int>& out) {
     return true;
 }
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: titlerun [--data DIR] [--mode WxH] [--date YYYY-MM-DD] "
-                 "[--time HH:MM:SS] [--script FILE] [--shots DIR] [--at N,N,...] [--frames N]\n");
-    return 2;
-}
+const char* const kHelp =
+    "usage: titlerun [--data DIR] [--mode WxH] [--date YYYY-MM-DD] [--time HH:MM:SS]\n"
+    "                [--script FILE] [--shots DIR] [--at N,N,...] [--frames N]\n"
+    "Runs the whole program headless on a copy of a data folder (in a temporary folder that\n"
+    "goes again at the end), on the virtual clock, and prints a state line of the title at\n"
+    "each listed title frame. Title frames count from 1, the first frame of the title loop.\n"
+    "The run ends when the program does, or with a close request after --frames title\n"
+    "frames; titlerun ends with the program's exit status.\n"
+    "\n"
+    "options:\n"
+    "  --data DIR         the data folder (default: Files/ beside the program)\n"
+    "  --mode WxH         the display mode (default 1024x768)\n"
+    "  --date YYYY-MM-DD  today's date for the run (default 2026-12-14)\n"
+    "  --time HH:MM:SS    the time of day (default 12:00:00)\n"
+    "  --script FILE      input, one event a line: \"<frame> key <vk> down|up\",\n"
+    "                     \"<frame> mouse <x> <y>\", \"<frame> button <1|2> down|up\" or\n"
+    "                     \"<frame> close\"; \"#\" starts a comment\n"
+    "  --shots DIR        save the picture of each listed frame into DIR\n"
+    "  --at N,N,...       the title frames that print a state line (and a picture)\n"
+    "  --frames N         title frames before the close request (default 600)\n"
+    "  -h, --help         this help\n"
+    "\n"
+    "example:\n"
+    "  ./titlerun --at 1,64 --frames 100\n";
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path data = fs::canonical(fs::path(argv[0])).parent_path() / "Files";
+    tools::Cli cli(argc, argv, "titlerun", kHelp);
+    fs::path data = fs::path(pf::ProgramDir()) / "Files";
     pf::LocalTime when{2026, 12, 14, 12, 0, 0, 1};
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (i + 1 >= argc) return Usage();
-        const std::string v = argv[++i];
+    while (!cli.Done()) {
+        const std::string a = cli.Word();
         if (a == "--data") {
-            data = v;
+            data = cli.Value(a, "a folder");
         } else if (a == "--mode") {
-            if (std::sscanf(v.c_str(), "%dx%d", &gW, &gH) != 2 || gW < 320 || gH < 200) return Usage();
+            cli.Mode(a, cli.Value(a, "a mode WxH"), gW, gH);
         } else if (a == "--date") {
-            if (std::sscanf(v.c_str(), "%d-%d-%d", &when.year, &when.month, &when.day) != 3) return Usage();
+            const tools::Day d = cli.Date(a, cli.Value(a, "a date"));
+            when.year = d.year;
+            when.month = d.month;
+            when.day = d.day;
         } else if (a == "--time") {
-            if (std::sscanf(v.c_str(), "%d:%d:%d", &when.hour, &when.minute, &when.second) != 3) return Usage();
+            const std::string v = cli.Value(a, "a time HH:MM:SS");
+            char tail = 0;
+            if (std::sscanf(v.c_str(), "%d:%d:%d%c", &when.hour, &when.minute, &when.second, &tail) != 3 ||
+                when.hour < 0 || when.hour > 23 || when.minute < 0 || when.minute > 59 || when.second < 0 ||
+                when.second > 59)
+                cli.Fail(a + " " + v + ": no such time (HH:MM:SS)");
         } else if (a == "--script") {
+            const std::string v = cli.Value(a, "a file");
             std::string error;
-            if (!tools::ReadInputScript(v, gScript, error)) {
-                std::fprintf(stderr, "titlerun: %s\n", error.c_str());
-                return 2;
-            }
+            if (!tools::ReadInputScript(v, gScript, error)) cli.Fail(a + " " + v + ": " + error);
         } else if (a == "--shots") {
-            gShots = fs::absolute(v).string();
-            fs::create_directories(gShots);
+            gShots = fs::absolute(cli.Value(a, "a folder")).string();
         } else if (a == "--at") {
-            if (!ParseList(v, gAt)) return Usage();
+            const std::string v = cli.Value(a, "a list of frames");
+            if (!ParseList(v, gAt)) cli.Fail(a + " " + v + ": not a list of title frames N,N,... from 1");
         } else if (a == "--frames") {
-            gFrames = std::atoi(v.c_str());
+            gFrames = static_cast<int>(cli.NumberOf(a, 1, 100000000, "", "a number of frames"));
         } else {
-            return Usage();
+            cli.Fail(a + ": no such option");
         }
     }
-    if (!fs::is_directory(data)) {
-        std::fprintf(stderr, "titlerun: no data folder %s\n", data.string().c_str());
-        return 2;
+    if (!fs::is_directory(data)) cli.Fail("--data " + data.string() + ": no such folder");
+    if (!gShots.empty()) {
+        std::error_code ec;
+        fs::create_directories(gShots, ec);
+        if (ec) cli.Fail("--shots " + gShots + ": " + ec.message());
     }
-    // The run works on a copy: it writes its settings, log and score file there.
-    const fs::path root = fs::temp_directory_path() / ("titlerun_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    fs::copy(data, root / "Files", fs::copy_options::recursive);
+    // The run works on a copy in a temporary folder of its own, removed however the run
+    // ends: it writes its settings, log and score file there.
+    const fs::path root = tools::RunInPrivateTemp("titlerun", "titlerun_");
+    std::error_code ec;
+    fs::copy(data, root / "Files", fs::copy_options::recursive, ec);
+    if (ec) {
+        std::fprintf(stderr, "titlerun: cannot copy %s: %s\n", data.string().c_str(), ec.message().c_str());
+        return 1;
+    }
     {
         FILE* ini = std::fopen((root / "Files" / "Setup.ini").string().c_str(), "wb");
-        if (!ini) return 2;
+        if (!ini) {
+            std::fprintf(stderr, "titlerun: cannot write the settings file: %s\n", std::strerror(errno));
+            return 1;
+        }
         std::fprintf(ini, "[Graphics]\r\nFullscreen = False\r\nWidth=%d\r\nHeight=%d\r\n", gW, gH);
         std::fclose(ini);
     }
@@ -164,6 +198,5 @@ int main(int argc, char** argv) {
     RunGame();
     std::printf("ended after %d title frames, status %d\n", gBase < 0 ? 0 : pf::FrameNumber() - gBase + 1,
                 EndStatus);
-    std::printf("left in %s\n", root.string().c_str());
-    return 0;
+    return EndStatus;
 }

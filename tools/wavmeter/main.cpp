@@ -1,78 +1,97 @@
-// Measures WAV files as the ear and the mixer meet them: wavmeter FILE.wav...
-// One line a file: length, peak, loudness (RMS of the loudest 50 ms window), DC offset
-// (the mean, in full-scale units), the quiet start before the first sample within 40 dB
-// of the peak, and the samples at full scale (clipped).
-//   wavmeter [--gain G] FILE.wav...
+// Measures sound files as the ear and the mixer meet them: wavmeter [--gain G] FILE...
+// WAV or Ogg Vorbis, decoded by the game's own loader. One line a file: length, peak,
+// loudness (RMS of the loudest 50 ms window), DC offset (the mean, in full-scale units), the
+// quiet start before the first sample within 40 dB of the peak, and the samples at full
+// scale (clipped).
 // --gain scales every sample first (a channel volume, as the mixer applies it): the figures
 // are then those of the file as played at that volume, clipping included.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "tools/shared/cli.h"
+
 namespace {
 
+const char* const kHelp =
+    "usage: wavmeter [--gain G] FILE...\n"
+    "Measures sound files (WAV or Ogg Vorbis) as the game's loader decodes them, one line a\n"
+    "file: length in seconds, peak (dB of full scale), loudness (dB, RMS of the loudest 50 ms),\n"
+    "DC offset, the quiet start in ms before the first sample within 40 dB of the peak, and\n"
+    "the samples at full scale. A file that cannot be read is named with the reason; the exit\n"
+    "status is then 1.\n"
+    "\n"
+    "options:\n"
+    "  --gain G     scale every sample by G first (a channel volume, as the mixer applies it;\n"
+    "               the default settings play effects at 0.25)\n"
+    "  -h, --help   this help\n"
+    "\n"
+    "example:\n"
+    "  ./wavmeter --gain 0.25 Files/051/Theme.ogg Files/051/001.wav\n";
+
 struct Wav {
-    int channels = 0, rate = 0, bits = 0;
+    int channels = 0, rate = 0;
     std::vector<float> s;  // interleaved, full scale 1
 };
 
-uint32_t Le(const unsigned char* p, int n) {
-    uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i) v = v << 8 | p[i];
-    return v;
-}
-
-bool Read(const std::string& path, Wav& w) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
-        std::string(b.begin() + 8, b.begin() + 12) != "WAVE")
+// The file's samples, or why there are none.
+bool Read(const std::string& path, Wav& w, std::string& why) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        why = std::strerror(errno);
         return false;
-    for (size_t at = 12; at + 8 <= b.size();) {
-        const std::string id(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at) + 4);
-        const size_t len = Le(&b[at + 4], 4);
-        const size_t body = at + 8;
-        if (body + len > b.size()) return false;
-        if (id == "fmt " && len >= 16) {
-            w.channels = static_cast<int>(Le(&b[body + 2], 2));
-            w.rate = static_cast<int>(Le(&b[body + 4], 4));
-            w.bits = static_cast<int>(Le(&b[body + 14], 2));
-        } else if (id == "data") {
-            if (w.bits != 16 || w.channels < 1) return false;
-            for (size_t i = 0; i + 1 < len; i += 2)
-                w.s.push_back(static_cast<float>(static_cast<int16_t>(Le(&b[body + i], 2))) / 32768.0f);
-            return true;
-        }
-        at = body + len + (len & 1);
     }
-    return false;
+    std::fclose(f);
+    const pf::Sound snd = pf::LoadSound(path);
+    std::vector<short> pcm;
+    const bool ok = snd && pf::SoundSamples(snd, pcm, w.channels, w.rate);
+    if (snd) pf::FreeSound(snd);
+    if (!ok) {
+        why = pf::LoadProblem().empty() ? "no samples in it" : pf::LoadProblem();
+        return false;
+    }
+    w.s.reserve(pcm.size());
+    for (short v : pcm) w.s.push_back(static_cast<float>(v) / 32768.0f);
+    return w.channels > 0 && w.rate > 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    tools::Cli cli(argc, argv, "wavmeter", kHelp);
     double gain = 1;
-    int first = 1;
-    if (argc > 2 && std::string(argv[1]) == "--gain") {
-        gain = std::atof(argv[2]);
-        first = 3;
+    std::vector<std::string> paths;
+    while (!cli.Done()) {
+        const std::string w = cli.Word();
+        if (w == "--gain") {
+            const std::string v = cli.Value(w, "a gain");
+            char* end = nullptr;
+            gain = std::strtod(v.c_str(), &end);
+            if (end == v.c_str() || *end != '\0' || !(gain > 0) || !std::isfinite(gain))
+                cli.Fail(w + " " + v + ": a gain above 0");
+        } else if (w.size() > 1 && w[0] == '-') {
+            cli.Fail(w + ": no such option");
+        } else {
+            paths.push_back(w);
+        }
     }
-    if (argc <= first || !(gain > 0)) {
-        std::fprintf(stderr, "usage: wavmeter [--gain G] FILE.wav...\n");
-        return 2;
-    }
+    if (paths.empty()) cli.Fail("no file named");
     std::printf("%-28s %7s %7s %9s %8s %8s %8s\n", "file", "seconds", "peak dB", "loud dB", "dc", "lead ms",
                 "clipped");
     int bad = 0;
-    for (int a = first; a < argc; ++a) {
+    for (const std::string& path : paths) {
         Wav w;
-        if (!Read(argv[a], w)) {
-            std::fprintf(stderr, "wavmeter: cannot read %s\n", argv[a]);
+        std::string why;
+        if (!Read(path, w, why)) {
+            std::fprintf(stderr, "wavmeter: cannot read %s: %s\n", path.c_str(), why.c_str());
             ++bad;
             continue;
         }
@@ -96,7 +115,7 @@ int main(int argc, char** argv) {
         const double loud = 10 * std::log10(std::max(best / static_cast<double>(std::max<size_t>(win, 1)), 1e-20));
         size_t lead = 0;
         while (lead < w.s.size() && std::abs(w.s[lead]) < peak * 0.01) ++lead;
-        std::printf("%-28s %7.3f %7.1f %9.1f %8.4f %8.1f %8ld\n", argv[a],
+        std::printf("%-28s %7.3f %7.1f %9.1f %8.4f %8.1f %8ld\n", path.c_str(),
                     static_cast<double>(frames) / w.rate, 20 * std::log10(std::max(peak, 1e-10)), loud,
                     sum / static_cast<double>(std::max<size_t>(w.s.size(), 1)),
                     1000.0 * static_cast<double>(lead / static_cast<size_t>(w.channels)) / w.rate, clipped);

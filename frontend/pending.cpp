@@ -1,3 +1,0 @@
-// Stand-ins for the title-frame steps not built yet, one line each; building a step
-// deletes its line here.
-

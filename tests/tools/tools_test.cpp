@@ -1,0 +1,200 @@
+// The command-line tools and benchmarks, run as programs: help, argument errors, exit
+// statuses, script order, and nothing left in the temporary folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "tests/test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Tool(const std::string& name) { return std::string(QV_DATA_DIR) + "/../" + name; }
+
+// Runs a shell command; its standard output (and standard error with 2>&1 in the command)
+// and its exit status, -1 when it did not exit.
+int Shell(const std::string& cmd, std::string& out) {
+    out.clear();
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int status = pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> Programs() {
+    std::vector<std::string> out;
+    for (const char* t : {"autoplay", "titlerun", "levelview", "wavmeter", "songwav", "contactsheet", "drawdemo",
+                          "datagen"})
+        if (pf::IsFile(Tool(t))) out.push_back(t);
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(fs::path(QV_DATA_DIR).parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("bench_", 0) == 0 && e.is_regular_file()) out.push_back(name);
+    }
+    return out;
+}
+
+// What a folder holds, by name.
+std::vector<std::string> Held(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+TEST(Tools, EveryProgramAnswersHelpWithItsUsageAndAnExample) {
+    const std::vector<std::string> programs = Programs();
+    ASSERT_GE(programs.size(), 8u);
+    for (const std::string& p : programs) {
+        SCOPED_TRACE(p);
+        for (const char* flag : {"--help", "-h"}) {
+            std::string out;
+            EXPECT_EQ(Shell(Tool(p) + " " + flag + " 2>/dev/null", out), 0) << flag;
+            EXPECT_EQ(out.rfind("usage: " + p, 0), 0u) << out;
+            EXPECT_NE(out.find("example:\n  "), std::string::npos) << out;
+        }
+        // After other words too, and before anything runs.
+        std::string out;
+        EXPECT_EQ(Shell(Tool(p) + " 2026-01-01 --help 2>/dev/null", out), 0);
+    }
+}
+
+TEST(Tools, ABadArgumentIsNamedWithTheReason) {
+    const struct {
+        const char* tool;
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"autoplay", "--date 2026-13-01", "autoplay: --date 2026-13-01: no such date"},
+        {"autoplay", "--date 2026-03-10 --level 5", "autoplay: --level 5: levels are 1 to 4"},
+        {"autoplay", "--date 2026-03-10 --random", "autoplay: --random: needs a seed"},
+        {"autoplay", "--date 2026-03-10 --frames ten", "autoplay: --frames ten: "},
+        {"autoplay", "--date 2026-03-10 --wings 2", "autoplay: --wings: no such option"},
+        {"autoplay", "--level 2", "autoplay: --date: "},
+        {"levelview", "2026-02-30", "levelview: 2026-02-30: no such date"},
+        {"levelview", "--level 0 2026-02-03", "levelview: --level 0: levels are 1 to 4"},
+        {"titlerun", "--mode 100x100", "titlerun: --mode 100x100: "},
+        {"titlerun", "--time 25:00:00", "titlerun: --time 25:00:00: no such time"},
+        {"wavmeter", "", "wavmeter: no file named"},
+        {"songwav", "World_01 7 0 out.wav", "songwav: TEMPO 0: "},
+        {"contactsheet", "a b --zoom 9", "contactsheet: --zoom 9: "},
+        {"bench_game", "many", "bench_game: FRAMES many: "},
+        {"bench_mixer", "fast", "bench_mixer: fast: takes no arguments"},
+    };
+    for (const auto& c : cases) {
+        if (!pf::IsFile(Tool(c.tool))) continue;
+        SCOPED_TRACE(std::string(c.tool) + " " + c.args);
+        std::string out;
+        EXPECT_EQ(Shell(Tool(c.tool) + " " + c.args + " 2>&1 >/dev/null", out), 2);
+        EXPECT_EQ(out.rfind(c.says, 0), 0u) << out;
+    }
+}
+
+// Its copy of the data goes again whether the program ends well or not.
+TEST(Tools, TitlerunEndsWithTheProgramsStatusAndLeavesNothing) {
+    if (!pf::IsFile(Tool("titlerun"))) GTEST_SKIP() << "titlerun not built";
+    qvtest::TempFolder temp;
+    ASSERT_TRUE(temp.Make("qv_tools_"));
+    fs::create_directories(temp.path() / "broken" / qvtest::DataWeekName());  // no Common/
+    fs::create_directories(temp.path() / "tmp");
+    const std::string run = "TMPDIR=" + temp.Path("tmp") + " " + Tool("titlerun");
+    std::string out;
+    EXPECT_EQ(Shell(run + " --data " + temp.Path("broken") + " --frames 5 2>/dev/null", out), 1) << out;
+    EXPECT_NE(out.find("status 1"), std::string::npos) << out;
+    EXPECT_EQ(Shell(run + " --frames 3 --at 1 2>/dev/null", out), 0) << out;
+    EXPECT_NE(out.find("ended after 3 title frames, status 0"), std::string::npos) << out;
+    EXPECT_EQ(Held(temp.path() / "tmp"), std::vector<std::string>{});
+}
+
+// An unsorted script plays as the sorted one; lines of one frame keep their order.
+TEST(Tools, AutoplayTakesScriptLinesInFrameOrder) {
+    if (!pf::IsFile(Tool("autoplay"))) GTEST_SKIP() << "autoplay not built";
+    qvtest::TempFolder temp;
+    ASSERT_TRUE(temp.Make("qv_tools_"));
+    // The hero takes presses once the level's opening is over (about frame 120).
+    qvtest::WriteFile(temp.Path("sorted.txt"),
+                      "125 right down\n140 b1 down\n140 b1 up\n141 b1 down\n160 b1 up\n170 right up\n"
+                      "175 left down\n190 left up\n");
+    qvtest::WriteFile(temp.Path("unsorted.txt"),
+                      "# later frames first\n175 left down\n140 b1 down\n170 right up\n140 b1 up\n"
+                      "190 left up\n125 right down\n160 b1 up\n141 b1 down\n");
+    const std::string run = Tool("autoplay") + " --date 2026-12-14 --frames 200 --trace-player 120 200";
+    std::string sorted, unsorted;
+    ASSERT_EQ(Shell(run + " --script " + temp.Path("sorted.txt") + " 2>&1", sorted), 0) << sorted;
+    ASSERT_EQ(Shell(run + " --script " + temp.Path("unsorted.txt") + " 2>&1", unsorted), 0) << unsorted;
+    EXPECT_EQ(unsorted, sorted);
+    EXPECT_EQ(sorted.find("\nfinal frame 200 level 1 px 96.000 "), std::string::npos) << sorted;  // he moved
+}
+
+TEST(Tools, AutoplayEndsWithinItsFramesWhenThePauseHolds) {
+    if (!pf::IsFile(Tool("autoplay"))) GTEST_SKIP() << "autoplay not built";
+    qvtest::TempFolder temp;
+    ASSERT_TRUE(temp.Make("qv_tools_"));
+    // Quitting while the random player holds keys; Escape down with nothing to pick.
+    qvtest::WriteFile(temp.Path("escape.txt"), "10 27 down\n");
+    const std::string run = "timeout 300 " + Tool("autoplay") + " --date 2026-03-10 --level 1";
+    std::string out;
+    EXPECT_EQ(Shell(run + " --frames 400 --quit 30 --random 5 2>&1", out), 0) << out;
+    EXPECT_NE(out.find("\nend endhow 3 "), std::string::npos) << out;
+    EXPECT_EQ(Shell(run + " --frames 100 --script " + temp.Path("escape.txt") + " 2>&1", out), 0) << out;
+    EXPECT_NE(out.find("\ndigest "), std::string::npos) << out;
+}
+
+TEST(Tools, AutoplayTracesTheCamera) {
+    if (!pf::IsFile(Tool("autoplay"))) GTEST_SKIP() << "autoplay not built";
+    std::string out;
+    ASSERT_EQ(Shell(Tool("autoplay") + " --date 2026-12-14 --frames 2 --trace-player 1 2 2>&1", out), 0);
+    EXPECT_NE(out.find("player frame 2 px "), std::string::npos) << out;
+    EXPECT_NE(out.find(" aimx 0 scrx 0 sfx "), std::string::npos) << out;
+}
+
+TEST(Tools, WavmeterReadsOggVorbisAndSaysWhyAFileDoesNotRead) {
+    if (!pf::IsFile(Tool("wavmeter"))) GTEST_SKIP() << "wavmeter not built";
+    const std::string open = qvtest::DataCommon() + "/open.ogg";
+    std::string out;
+    EXPECT_EQ(Shell(Tool("wavmeter") + " " + open + " 2>&1", out), 0) << out;
+    EXPECT_NE(out.find(open + " "), std::string::npos) << out;
+    qvtest::TempFolder temp;
+    ASSERT_TRUE(temp.Make("qv_tools_"));
+    qvtest::WriteFile(temp.Path("text.wav"), "not a sound at all");
+    EXPECT_EQ(Shell(Tool("wavmeter") + " " + temp.Path("none.ogg") + " " + temp.Path("text.wav") + " 2>&1", out), 1);
+    EXPECT_NE(out.find("wavmeter: cannot read " + temp.Path("none.ogg") + ": No such file or directory"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("wavmeter: cannot read " + temp.Path("text.wav") + ": neither a WAV nor an Ogg Vorbis sound"),
+              std::string::npos)
+        << out;
+}
+
+// Runs of autoplay that end well, are stopped or crash leave nothing in the temporary folder.
+TEST(Tools, AutoplayLeavesNothingInTheTemporaryFolder) {
+    if (!pf::IsFile(Tool("autoplay"))) GTEST_SKIP() << "autoplay not built";
+    qvtest::TempFolder temp;
+    ASSERT_TRUE(temp.Make("qv_tools_"));
+    fs::create_directories(temp.path() / "tmp");
+    const std::string env = "TMPDIR=" + temp.Path("tmp") + " ";
+    std::string out;
+    EXPECT_EQ(Shell(env + Tool("autoplay") + " --date 2026-12-14 --frames 2 >/dev/null 2>&1", out), 0);
+    // Stopped in the middle of a run that would go on for hours (the pause screen open), once
+    // its folder is there: asked to end (the program ends as on a close request), or crashing.
+    qvtest::WriteFile(temp.Path("escape.txt"), "10 27 down\n");
+    const std::string start = env + Tool("autoplay") + " --date 2026-12-14 --frames 100000000 --script " +
+                              temp.Path("escape.txt") + " >/dev/null 2>&1 & pid=$!; " +
+                              "for i in $(seq 1 600); do [ -n \"$(ls -A " + temp.Path("tmp") +
+                              ")\" ] && break; sleep 0.1; done; sleep 1; ";
+    EXPECT_EQ(Shell(start + "kill -TERM $pid; wait $pid; echo $?", out), 0);
+    EXPECT_EQ(out, "0\n");
+    EXPECT_EQ(Shell(start + "kill -SEGV $(ps -o pid= --ppid $pid); wait $pid; echo $?", out), 0);
+    EXPECT_NE(out, "0\n");
+    EXPECT_EQ(Held(temp.path() / "tmp"), std::vector<std::string>{});
+}
+
+}  // namespace

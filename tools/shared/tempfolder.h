@@ -1,0 +1,79 @@
+// A private temporary folder for a tool's run that goes again however the run ends: the
+// run goes on in a child process while this one waits, removes the folder and passes the
+// child's status on, so that a crash, a sanitizer report, an exit from inside the game or
+// an interrupt leaves nothing behind.
+#pragma once
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace tools {
+
+namespace detail {
+inline pid_t gRunChild = 0;
+inline void ForwardSignal(int sig) {
+    if (gRunChild > 0) ::kill(gRunChild, sig);
+}
+}  // namespace detail
+
+// Makes a new folder "<prefix>XXXXXX" in the system's temporary folder and returns its path
+// in a child process, which is the rest of the run; TMPDIR names the folder there, so what
+// the run puts in "the temporary folder" goes inside it too. The calling process never
+// returns: it waits for the child, removes the folder with everything in it and ends with
+// the child's exit status, or 128 + the signal that ended the child. Interrupts and
+// termination requests are passed on to the child.
+inline std::string RunInPrivateTemp(const char* tool, const char* prefix) {
+    std::error_code ec;
+    std::string dir = (std::filesystem::temp_directory_path(ec) / (std::string(prefix) + "XXXXXX")).string();
+    if (ec || !::mkdtemp(dir.data())) {
+        std::fprintf(stderr, "%s: cannot make a temporary folder %s: %s\n", tool, dir.c_str(),
+                     ec ? ec.message().c_str() : std::strerror(errno));
+        std::exit(1);
+    }
+    std::fflush(nullptr);
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        std::fprintf(stderr, "%s: cannot start the run: %s\n", tool, std::strerror(errno));
+        std::filesystem::remove_all(dir, ec);
+        std::exit(1);
+    }
+    if (child == 0) {
+        // The run does not outlive a killed parent.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) std::_Exit(1);
+        ::setenv("TMPDIR", dir.c_str(), 1);
+        return dir;
+    }
+    detail::gRunChild = child;
+    struct sigaction sa {};
+    sa.sa_handler = detail::ForwardSignal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(sig, &sa, nullptr);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            status = 1 << 8;
+            break;
+        }
+    }
+    std::filesystem::remove_all(dir, ec);
+    if (ec) std::fprintf(stderr, "%s: could not remove %s: %s\n", tool, dir.c_str(), ec.message().c_str());
+    if (WIFSIGNALED(status)) {
+        const int sig = WTERMSIG(status);
+        std::fprintf(stderr, "%s: the run ended by signal %d (%s)\n", tool, sig, strsignal(sig));
+        std::_Exit(128 + sig);
+    }
+    std::_Exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+}
+
+}  // namespace tools
