@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/assets.h"
 #include "core/controls.h"
 #include "core/display.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/frame.h"

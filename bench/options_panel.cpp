@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/assets.h"
 #include "core/controls.h"
 #include "core/display.h"

@@ -13,7 +13,7 @@
 #include "core/shutdown.h"
 #include "core/sound.h"
 #include "core/text.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "music/music.h"
 #include "platform/files.h"
 #include "records/scorefile.h"

@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "core/app.h"
+#include "state/program.h"
 #include "core/assets.h"
 #include "core/display.h"
 #include "core/draw.h"
@@ -22,7 +22,7 @@
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "records/popups.h"
 
 uint32_t LastFrame = 0;

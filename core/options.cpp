@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/app.h"
+#include "state/program.h"
 #include "core/assets.h"
 #include "core/controls.h"
 #include "core/display.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app.h"
+#include "state/program.h"
 #include "core/assets.h"
 #include "core/display.h"
 #include "core/draw.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/app.h"
+#include "state/program.h"
 #include "core/assets.h"
 #include "core/controls.h"
 #include "core/display.h"

@@ -23,15 +23,6 @@ int panelx = 0;
 int tablatch = 0;
 int achscroll = 0;
 
-int sidetab = 0;
-int k1down = 0;
-float credscroll = 0;
-int restarttheme = 0;
-int ShowCheat = 0;
-int GameLevel = 0;
-int GameFlags = 0;
-int HoldMe = 0;
-
 namespace {
 constexpr int KeyEscape = 27;
 constexpr int KeyF5 = 116;

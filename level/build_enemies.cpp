@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/random.h"
-#include "frontend/calendar.h"
+#include "state/day.h"
 #include "level/build_cells.h"
 #include "level/contents.h"
 #include "level/getlevel.h"

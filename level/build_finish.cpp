@@ -8,7 +8,7 @@
 #include "level/getlevel.h"
 #include "level/trace.h"
 #include "level/world.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "records/awards.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/ink.h"
 #include "core/random.h"
-#include "frontend/calendar.h"
+#include "state/day.h"
 #include "level/build_cells.h"
 #include "level/contents.h"
 #include "level/getlevel.h"

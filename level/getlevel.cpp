@@ -8,15 +8,15 @@
 #include "core/stars.h"
 #include "core/text.h"
 #include "core/timeutil.h"
-#include "frontend/calendar.h"
+#include "state/day.h"
 #include "level/contents.h"
 #include "level/roster.h"
 #include "level/terrain.h"
 #include "level/titles.h"
 #include "level/trace.h"
-#include "play/camera.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/camera.h"
+#include "state/game.h"
+#include "state/hero.h"
 
 LevelPlan Plan;
 LevelPlan PlanParams;

@@ -1,7 +1,7 @@
 #include "level/world.h"
 
 #include "core/controls.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 std::array<int, GridCols * GridRows> grid{};
 std::array<int, GridCols * GridRows> gridi{};

@@ -9,11 +9,6 @@
 #include "play/game.h"
 #include "play/player.h"
 
-float scrx = 0, scry = 0;
-int wavewimbletoe = 0;
-float aimx = 0;
-int AimXFar = 0;
-
 namespace {
 // Keeps the player 0.3 of the screen from its left edge.
 constexpr float kLead = 0.3f;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/app.h"
+#include "state/program.h"
 #include "core/enginetest.h"
 #include "core/frame.h"
 #include "core/pause.h"

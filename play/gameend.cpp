@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/app.h"
+#include "state/program.h"
 #include "core/timeutil.h"
 #include "frontend/calendar.h"
 #include "frontend/credits.h"

@@ -3,7 +3,7 @@
 #include "core/assets.h"
 #include "core/timeutil.h"
 #include "core/sound.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "records/popups.h"
 
 std::array<std::string, BadgeCount> BadgeT;

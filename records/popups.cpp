@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "play/game.h"
-#include "play/player.h"
+#include "state/game.h"
+#include "state/hero.h"
 #include "records/awards.h"
 #include "records/scores.h"
 

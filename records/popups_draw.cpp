@@ -6,7 +6,7 @@
 #include "core/fonts.h"
 #include "core/num.h"
 #include "platform/gfx.h"
-#include "play/camera.h"
+#include "state/camera.h"
 #include "records/popups.h"
 #include "records/scores.h"
 

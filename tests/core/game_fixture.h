@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/display.h"
 #include "core/draw.h"
 #include "core/enginetest.h"

@@ -1,6 +1,6 @@
 // Loading with the generated data: every asset the loaders name is there and loads, and a
 // loading-screen frame drawn headless, saved as a picture.
-#include "core/app.h"
+#include "app.h"
 #include "core/assets.h"
 #include "core/fonts.h"
 #include "frontend/title.h"

@@ -2,7 +2,7 @@
 // resolution stepping, the in-game layout, sliders, cycling buttons and joystick names.
 #include <algorithm>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/assets.h"
 #include "core/controls.h"
 #include "core/display.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "build_settings.h"
-#include "core/app.h"
+#include "app.h"
 #include "core/controls.h"
 #include "core/fonts.h"
 #include "core/globals.h"

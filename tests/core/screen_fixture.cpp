@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/assets.h"
 #include "core/controls.h"
 #include "core/display.h"

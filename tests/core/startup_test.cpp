@@ -3,7 +3,7 @@
 #include <string>
 
 #include "build_settings.h"
-#include "core/app.h"
+#include "app.h"
 #include "core/draw.h"
 #include "core/globals.h"
 #include "core/ink.h"

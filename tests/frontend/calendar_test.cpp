@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/assets.h"
 #include "core/draw.h"
 #include "core/controls.h"

@@ -3,7 +3,7 @@
 // minutes of credits to get there.
 #include <cmath>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/assets.h"
 #include "core/display.h"
 #include "core/draw.h"

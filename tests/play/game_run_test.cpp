@@ -6,7 +6,7 @@
 #include "level/getlevel.h"
 #include "level/world.h"
 #include "play/camera.h"
-#include "play/driver.h"
+#include "driver.h"
 #include "play/game.h"
 #include "play/player.h"
 #include "play/tiles.h"

@@ -11,7 +11,7 @@
 #include "level/roster.h"
 #include "music/music.h"
 #include "platform/clock.h"
-#include "play/driver.h"
+#include "driver.h"
 #include "play/game.h"
 #include "play/player.h"
 #include "play/player_step.h"

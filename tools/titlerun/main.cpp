@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/display.h"
 #include "core/pause.h"
 #include "core/shutdown.h"

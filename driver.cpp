@@ -1,4 +1,4 @@
-#include "play/driver.h"
+#include "driver.h"
 
 #include <cmath>
 #include <cstring>
@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/display.h"
 #include "core/enginetest.h"
 #include "core/shutdown.h"

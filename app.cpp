@@ -1,4 +1,4 @@
-#include "core/app.h"
+#include "app.h"
 
 #include <string>
 
@@ -39,9 +39,6 @@
 #include "records/scramble.h"
 
 bool StartUpOnly = false;
-int InGame = 0;
-int MouseInput = 0;
-int AvailablePlayers = 4;
 uint32_t StartDeadline = 0;
 
 namespace {
