@@ -3,13 +3,6 @@
 #include "core/controls.h"
 #include "state/hero.h"
 
-std::array<int, GridCols * GridRows> grid{};
-std::array<int, GridCols * GridRows> gridi{};
-std::array<int, GridCols * GridRows> gridb{};
-std::array<int, GridCols * GridRows> gridbi{};
-std::array<float, 24000> Obj{};
-int world = 0;
-
 namespace {
 bool IsLadderCode(int code) {
     return code == 3 || code == 4 || code == 13 || code == 14 || code == CellCatTrail;
