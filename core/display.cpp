@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "core/shutdown.h"
 #include "platform/files.h"
-#include "records/popups.h"
+#include "core/messages.h"
 #include "records/scorefile.h"
 
 int MyScrw = 800, MyScrh = 600;

@@ -23,7 +23,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "state/game.h"
-#include "records/popups.h"
+#include "core/messages.h"
 
 uint32_t LastFrame = 0;
 int Frametook = 0;

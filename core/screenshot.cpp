@@ -12,7 +12,7 @@
 #include "core/text.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "records/popups.h"
+#include "core/messages.h"
 
 std::string ScreenshotName(const std::string& date, const std::string& time) {
     return SFW(GameName1 + " " + GameName2 + " (Screenshot_" + date + "_" + time + ")") + ".png";

@@ -24,11 +24,3 @@ void Gimme(int points, int x, int y, int r, int g, int b) {
     o->b = b;
     scoreget.push_back(o);
 }
-
-void AddComment(const std::string& txt, int c) {
-    com = std::make_shared<ment>();
-    com->txt = txt;
-    com->tick = 0;
-    com->c = c;
-    comments.push_back(com);
-}
