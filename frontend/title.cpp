@@ -15,14 +15,6 @@
 #include "online/scores.h"
 #include "records/recount.h"
 
-float slidein = 0;
-int stripx = -32;
-int stripwave = 0;
-int panelw = 0;
-int panelx = 0;
-int tablatch = 0;
-int achscroll = 0;
-
 namespace {
 constexpr int KeyEscape = 27;
 constexpr int KeyF5 = 116;
