@@ -10,7 +10,7 @@
 #include "core/fonts.h"
 #include "core/num.h"
 #include "core/settings.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "platform/gfx.h"
 #include "records/awards.h"
 

@@ -13,7 +13,7 @@
 #include "core/sound.h"
 #include "core/text.h"
 #include "core/timeutil.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "records/recount.h"

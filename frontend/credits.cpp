@@ -21,15 +21,15 @@
 #include "core/stars.h"
 #include "core/timeutil.h"
 #include "core/write.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "frontend/titleart.h"
 #include "level/roster.h"
 #include "level/world.h"
 #include "music/music.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 
 std::array<std::string, 500> Credit{};
 std::array<int, 51> Jumpy{};

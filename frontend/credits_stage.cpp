@@ -12,10 +12,10 @@
 #include "core/stars.h"
 #include "core/timeutil.h"
 #include "frontend/credits.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "level/world.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 
 namespace {
 constexpr int LayerCols = 61;  // the back layer: columns 0..60, rows 0..18, fixed on screen

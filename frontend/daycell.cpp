@@ -9,7 +9,7 @@
 #include "core/mouse.h"
 #include "core/sound.h"
 #include "frontend/calendar.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 

@@ -11,7 +11,7 @@
 #include "core/shutdown.h"
 #include "core/sound.h"
 #include "frontend/calendar.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "frontend/titlestart.h"
 #include "level/leveldate.h"
 #include "play/game.h"

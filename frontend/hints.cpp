@@ -7,8 +7,8 @@
 #include "core/fonts.h"
 #include "core/settings.h"
 #include "core/timeutil.h"
-#include "frontend/calendar.h"
-#include "frontend/title.h"
+#include "state/day.h"
+#include "state/title.h"
 #include "frontend/titlestart.h"
 
 namespace {

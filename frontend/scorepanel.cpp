@@ -9,7 +9,7 @@
 #include "core/timeutil.h"
 #include "frontend/graph.h"
 #include "frontend/panelparts.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "frontend/titlestart.h"
 #include "level/roster.h"
 #include "level/titles.h"

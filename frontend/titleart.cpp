@@ -10,9 +10,9 @@
 #include "core/num.h"
 #include "core/timeutil.h"
 #include "core/write.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "platform/gfx.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 float SlideOffset() { return 800.0f - 25.0f * slidein; }
 

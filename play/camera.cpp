@@ -6,8 +6,8 @@
 #include "core/num.h"
 #include "level/getlevel.h"
 #include "music/music.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/game.h"
+#include "state/hero.h"
 
 namespace {
 // Keeps the player 0.3 of the screen from its left edge.

@@ -2,7 +2,7 @@
 #include "core/draw.h"
 #include "core/ink.h"
 #include "level/getlevel.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/overlay.h"
 #include "platform/gfx.h"
 

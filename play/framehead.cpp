@@ -4,8 +4,8 @@
 #include "core/draw.h"
 #include "core/frame.h"
 #include "platform/gfx.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/game.h"
+#include "state/hero.h"
 
 void FrameStart() {
     FrameFade = static_cast<float>(120 - pPowerTime) / 120.0f;

@@ -8,8 +8,8 @@
 #include "core/pause.h"
 #include "core/sound.h"
 #include "platform/input.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 #include "records/awards.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "state/program.h"
 #include "core/enginetest.h"
 #include "core/frame.h"
-#include "frontend/calendar.h"
+#include "state/day.h"
 #include "level/getlevel.h"
 #include "play/backlayer.h"
 #include "play/camera.h"

@@ -7,7 +7,7 @@
 #include "core/num.h"
 #include "level/world.h"
 #include "platform/gfx.h"
-#include "play/camera.h"
+#include "state/camera.h"
 #include "play/objects.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "level/spawn.h"
 #include "level/world.h"
 #include "play/objects.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 void BossClearTrail(int fo) {
     if (Obj[fo * ObjFields + ostate] != StateBoss) return;

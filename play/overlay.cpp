@@ -9,9 +9,9 @@
 #include "core/write.h"
 #include "level/getlevel.h"
 #include "level/spawn.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/overlay.h"
-#include "play/player.h"
+#include "state/hero.h"
 #include "platform/gfx.h"
 
 void Overlay() {

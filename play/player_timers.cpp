@@ -5,10 +5,10 @@
 #include "core/draw.h"
 #include "core/num.h"
 #include "core/sound.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 #include "play/hero.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 namespace {
 

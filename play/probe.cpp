@@ -6,7 +6,7 @@
 #include "core/sound.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/objects.h"
 #include "records/awards.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/num.h"
 #include "level/world.h"
-#include "play/camera.h"
+#include "state/camera.h"
 #include "play/objects.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 namespace {
 

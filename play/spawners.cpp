@@ -7,9 +7,9 @@
 #include "level/getlevel.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/camera.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/camera.h"
+#include "state/game.h"
+#include "state/hero.h"
 
 namespace {
 // Screen x of the column's drawing point.

@@ -8,10 +8,10 @@
 #include "level/roster.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 #include "play/objects.h"
-#include "play/player.h"
+#include "state/hero.h"
 #include "records/awards.h"
 #include "records/popups.h"
 

@@ -4,7 +4,7 @@
 #include "core/timeutil.h"
 #include "core/sound.h"
 #include "state/game.h"
-#include "records/popups.h"
+#include "core/messages.h"
 
 std::array<std::string, BadgeCount> BadgeT;
 int GameBadges = BadgeCount;

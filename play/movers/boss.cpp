@@ -9,7 +9,7 @@
 #include "level/getlevel.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/movers/rules.h"
 
 namespace movers {

@@ -7,11 +7,11 @@
 #include "core/sound.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/movers/boss.h"
 #include "play/movers/movers.h"
 #include "play/movers/rules.h"
-#include "play/player.h"
+#include "state/hero.h"
 #include "play/thrown.h"
 
 namespace movers {

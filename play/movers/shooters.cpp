@@ -4,10 +4,10 @@
 #include "core/random.h"
 #include "core/sound.h"
 #include "level/getlevel.h"
-#include "play/camera.h"
+#include "state/camera.h"
 #include "play/movers/movers.h"
 #include "play/movers/rules.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 namespace movers {
 
