@@ -8,7 +8,7 @@
 #include "level/world.h"
 #include "platform/gfx.h"
 #include "state/camera.h"
-#include "play/objects.h"
+#include "play/rowvalues.h"
 
 namespace {
 constexpr double kDeg = 3.14159265358979323846 / 180.0;

@@ -22,9 +22,6 @@
 #include "play/touch.h"
 #include "records/awards.h"
 
-int rideY = 5000;
-float rideXs = 0.0f;
-RowValues objrow;
 std::function<void(int fo)> ObjectRowHook;
 
 namespace {

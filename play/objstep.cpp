@@ -3,7 +3,7 @@
 #include "core/ink.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/objects.h"
+#include "play/rowvalues.h"
 #include "state/hero.h"
 
 void BossClearTrail(int fo) {

@@ -8,7 +8,7 @@
 #include "level/world.h"
 #include "state/camera.h"
 #include "state/game.h"
-#include "play/objects.h"
+#include "play/rowvalues.h"
 #include "state/hero.h"
 #include "records/awards.h"
 

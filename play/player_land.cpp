@@ -9,7 +9,7 @@
 #include "level/world.h"
 #include "state/camera.h"
 #include "state/game.h"
-#include "play/objects.h"
+#include "play/rowvalues.h"
 #include "state/hero.h"
 #include "play/player_step.h"
 #include "records/popups.h"

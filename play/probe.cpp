@@ -7,7 +7,7 @@
 #include "level/spawn.h"
 #include "level/world.h"
 #include "state/game.h"
-#include "play/objects.h"
+#include "play/rowvalues.h"
 #include "records/awards.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "state/camera.h"
 #include "state/game.h"
 #include "play/hats.h"
-#include "play/objects.h"
+#include "play/rowvalues.h"
 #include "state/hero.h"
 #include "records/awards.h"
 #include "records/popups.h"

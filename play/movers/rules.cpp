@@ -8,7 +8,7 @@
 #include "level/spawn.h"
 #include "level/world.h"
 #include "state/game.h"
-#include "play/objects.h"
+#include "play/rowvalues.h"
 #include "state/hero.h"
 #include "records/popups.h"
 
