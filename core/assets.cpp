@@ -10,7 +10,7 @@
 #include "core/ink.h"
 #include "core/log.h"
 #include "core/settings.h"
-#include "core/shutdown.h"
+#include "core/quit.h"
 #include "core/sound.h"
 #include "core/text.h"
 #include "state/title.h"

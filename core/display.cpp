@@ -5,7 +5,7 @@
 #include "core/assets.h"
 #include "core/log.h"
 #include "core/settings.h"
-#include "core/shutdown.h"
+#include "core/quit.h"
 #include "platform/files.h"
 #include "core/messages.h"
 #include "records/scorefile.h"

@@ -11,7 +11,7 @@
 #include "core/num.h"
 #include "core/random.h"
 #include "core/settings.h"
-#include "core/shutdown.h"
+#include "core/quit.h"
 #include "core/sound.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"

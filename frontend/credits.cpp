@@ -16,7 +16,7 @@
 #include "core/ink.h"
 #include "core/num.h"
 #include "core/settings.h"
-#include "core/shutdown.h"
+#include "core/quit.h"
 #include "core/sound.h"
 #include "core/stars.h"
 #include "core/timeutil.h"

@@ -8,7 +8,7 @@
 #include "core/fonts.h"
 #include "core/num.h"
 #include "core/options.h"
-#include "core/shutdown.h"
+#include "core/quit.h"
 #include "core/sound.h"
 #include "frontend/calendar.h"
 #include "state/title.h"

@@ -1,0 +1,14 @@
+// The end of the process: how the program ends, whether it has, and the end for a failure.
+// Finish (core/shutdown.h), the orderly end, saves everything first.
+#pragma once
+
+// Ends the program with a status. The game's own ending exits the process; a test or a
+// headless run puts its own ending here, which returns, and every screen loop then sees
+// Ended and unwinds back to RunGame.
+extern void (*EndProgram)(int status);
+// True once the program has ended (only ever seen when EndProgram returns).
+extern bool Ended;
+extern int EndStatus;
+
+// Ends the program with a message when it cannot go on (no display at all).
+void FailAndEnd(const char* message);
