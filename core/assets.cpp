@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/enginetest.h"
 #include "core/fonts.h"

@@ -10,13 +10,6 @@
 #include "core/messages.h"
 #include "records/scorefile.h"
 
-int MyScrw = 800, MyScrh = 600;
-int JScrw = 1280, JScrh = 960;
-std::array<int, 2500> ResolutionW{}, ResolutionH{};
-int MostResses = 0;
-int FirstRun = 0;
-bool ChangingRes = false;
-
 namespace {
 bool OpenPlatform(int w, int h, int depth, int hz, bool fullscreen) {
     return pf::OpenDisplay(w, h, depth, hz, fullscreen);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/log.h"
 
 std::array<pf::Font, 20> Font{};

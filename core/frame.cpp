@@ -7,7 +7,7 @@
 
 #include "state/program.h"
 #include "core/assets.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/mouse.h"

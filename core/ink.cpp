@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/random.h"
 #include "state/world.h"
 

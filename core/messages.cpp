@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/num.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/controls.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/enginetest.h"
 #include "core/fonts.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/globals.h"

@@ -1,6 +1,6 @@
 #include "core/shutdown.h"
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "platform/audio.h"

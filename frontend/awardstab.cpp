@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/controls.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/num.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/controls.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/globals.h"
 #include "core/draw.h"
 #include "core/fonts.h"

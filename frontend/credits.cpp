@@ -8,7 +8,7 @@
 
 #include "state/program.h"
 #include "core/assets.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/enginetest.h"
 #include "core/fonts.h"

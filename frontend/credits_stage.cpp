@@ -3,7 +3,7 @@
 // back layer's drawing with its colour waves and wobble.
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/frame.h"
 #include "core/ink.h"

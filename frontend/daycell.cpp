@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/assets.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/mouse.h"

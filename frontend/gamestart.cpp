@@ -3,7 +3,7 @@
 #include "state/program.h"
 #include "core/assets.h"
 #include "core/controls.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/num.h"

@@ -1,7 +1,7 @@
 // The score panel of the Hiscore tab, and the parts it shares with the alternative panel.
 #include <string>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/assets.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/assets.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/globals.h"
 #include "core/ink.h"

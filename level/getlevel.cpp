@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/ink.h"
 #include "core/random.h"
 #include "core/stars.h"

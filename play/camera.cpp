@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/num.h"
 #include "level/getlevel.h"
 #include "music/music.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/sound.h"
 #include "core/timeutil.h"

@@ -1,4 +1,4 @@
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/ink.h"
 #include "level/getlevel.h"

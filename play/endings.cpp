@@ -1,7 +1,7 @@
 #include "play/endings.h"
 
 #include "core/controls.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/write.h"
 #include "state/day.h"

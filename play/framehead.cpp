@@ -1,6 +1,6 @@
 #include "play/framehead.h"
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/frame.h"
 #include "platform/gfx.h"

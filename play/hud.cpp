@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/ink.h"

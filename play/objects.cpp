@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/ink.h"
 #include "core/num.h"

@@ -1,6 +1,6 @@
 #include "play/objupdate.h"
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/num.h"
 #include "core/random.h"
 #include "core/sound.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/ink.h"
 #include "core/random.h"

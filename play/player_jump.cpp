@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/controls.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "state/game.h"
 #include "state/hero.h"
 #include "play/player_step.h"

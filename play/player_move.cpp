@@ -2,7 +2,7 @@
 // boomerang's release, the ending's freeze) and the sideways move with its bounds.
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/sound.h"
 #include "level/spawn.h"
 #include "level/world.h"

@@ -2,7 +2,7 @@
 // A column's screen x is compared as a real number: the camera's fraction counts.
 #include "play/spawners.h"
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/random.h"
 #include "level/getlevel.h"
 #include "level/spawn.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/num.h"
 #include "core/random.h"

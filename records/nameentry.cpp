@@ -1,6 +1,6 @@
 #include "records/nameentry.h"
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/enginetest.h"
 #include "core/fonts.h"

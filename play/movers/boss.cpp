@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/num.h"
 #include "core/random.h"
 #include "core/sound.h"

@@ -1,7 +1,7 @@
 // The hovering boss, the dasher and the returning boomerang hat.
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/num.h"
 #include "core/random.h"
 #include "core/sound.h"
