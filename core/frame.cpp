@@ -6,7 +6,7 @@
 #include <string>
 
 #include "state/program.h"
-#include "core/assets.h"
+#include "state/assets.h"
 #include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"

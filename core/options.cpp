@@ -4,7 +4,7 @@
 #include <array>
 
 #include "state/program.h"
-#include "core/assets.h"
+#include "state/assets.h"
 #include "core/controls.h"
 #include "core/display.h"
 #include "core/draw.h"
