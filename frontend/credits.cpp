@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "state/program.h"
-#include "core/assets.h"
+#include "state/assets.h"
 #include "state/display.h"
 #include "core/draw.h"
 #include "core/enginetest.h"

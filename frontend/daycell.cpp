@@ -2,7 +2,7 @@
 // and number colour, number and marks.
 #include <string>
 
-#include "core/assets.h"
+#include "state/assets.h"
 #include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"

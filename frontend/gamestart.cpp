@@ -1,7 +1,7 @@
 #include <string>
 
 #include "state/program.h"
-#include "core/assets.h"
+#include "state/assets.h"
 #include "core/controls.h"
 #include "state/display.h"
 #include "core/draw.h"

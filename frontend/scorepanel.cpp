@@ -4,7 +4,7 @@
 #include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
-#include "core/assets.h"
+#include "state/assets.h"
 #include "core/mouse.h"
 #include "core/timeutil.h"
 #include "frontend/graph.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/assets.h"
+#include "state/assets.h"
 #include "state/display.h"
 #include "core/draw.h"
 #include "core/globals.h"

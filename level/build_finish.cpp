@@ -5,7 +5,7 @@
 #include "core/sound.h"
 #include "level/build_cells.h"
 #include "level/contents.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/trace.h"
 #include "level/world.h"
 #include "state/game.h"

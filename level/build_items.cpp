@@ -8,7 +8,7 @@
 #include "state/day.h"
 #include "level/build_cells.h"
 #include "level/contents.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/trace.h"
 #include "level/world.h"
 

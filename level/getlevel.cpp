@@ -18,18 +18,6 @@
 #include "state/game.h"
 #include "state/hero.h"
 
-LevelPlan Plan;
-LevelPlan PlanParams;
-int LevelLong = 120;
-int hasWater = 0;
-float zspd = 0.0f;
-int evilat = 0;
-int tweedoo = 0;
-int ColA = 0, ColB = 0;
-std::string tunename;
-int PickedTune = 0;
-int PickedSpeed = 100;
-
 namespace {
 void WarmUp() {
     for (int i = 0; i < 50; ++i) RandInt(1, 1);

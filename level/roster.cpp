@@ -5,7 +5,8 @@
 
 #include "core/random.h"
 #include "state/day.h"
-#include "level/getlevel.h"
+#include "level/world.h"
+#include "state/level.h"
 #include "state/game.h"
 
 std::array<std::string, 100> BadName{};

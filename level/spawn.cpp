@@ -5,7 +5,7 @@
 
 #include "core/random.h"
 #include "core/sound.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/world.h"
 #include "state/game.h"
 

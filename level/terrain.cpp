@@ -5,7 +5,8 @@
 #include "core/ink.h"
 #include "core/random.h"
 #include "state/day.h"
-#include "level/getlevel.h"
+#include "level/world.h"
+#include "state/level.h"
 #include "level/trace.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "state/display.h"
 #include "core/num.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "music/music.h"
 #include "state/game.h"
 #include "state/hero.h"

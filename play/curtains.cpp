@@ -1,7 +1,7 @@
 #include "state/display.h"
 #include "core/draw.h"
 #include "core/ink.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "state/game.h"
 #include "play/overlay.h"
 #include "platform/gfx.h"

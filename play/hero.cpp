@@ -7,7 +7,7 @@
 #include "core/num.h"
 #include "core/sound.h"
 #include "state/day.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/world.h"
 #include "music/music.h"
 #include "state/camera.h"

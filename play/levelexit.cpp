@@ -1,5 +1,5 @@
 #include "core/sound.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/world.h"
 #include "music/music.h"
 #include "state/game.h"

@@ -7,7 +7,7 @@
 #include "core/draw.h"
 #include "core/ink.h"
 #include "core/num.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/world.h"
 #include "music/music.h"
 #include "platform/gfx.h"

@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "core/sound.h"
 #include "core/write.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/spawn.h"
 #include "state/game.h"
 #include "play/overlay.h"

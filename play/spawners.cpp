@@ -4,7 +4,7 @@
 
 #include "state/display.h"
 #include "core/random.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/spawn.h"
 #include "level/world.h"
 #include "state/camera.h"

@@ -6,7 +6,7 @@
 #include "core/controls.h"
 #include "core/random.h"
 #include "core/sound.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/world.h"
 #include "state/game.h"
 #include "state/hero.h"

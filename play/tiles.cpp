@@ -10,7 +10,7 @@
 #include "core/sound.h"
 #include "core/stars.h"
 #include "core/timeutil.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/world.h"
 #include "state/camera.h"
 #include "play/cells.h"

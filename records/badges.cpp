@@ -1,6 +1,6 @@
 #include "records/badges.h"
 
-#include "core/assets.h"
+#include "state/assets.h"
 #include "core/timeutil.h"
 #include "core/sound.h"
 #include "state/game.h"

@@ -3,7 +3,7 @@
 
 #include "core/random.h"
 #include "core/sound.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "state/camera.h"
 #include "play/movers/movers.h"
 #include "play/movers/rules.h"
