@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include "app.h"
-#include "core/display.h"
-#include "core/enginetest.h"
-#include "core/shutdown.h"
+#include "frame/display.h"
+#include "frame/enginetest.h"
+#include "frame/shutdown.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"
 #include "level/leveldate.h"

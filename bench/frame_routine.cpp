@@ -9,7 +9,7 @@
 #include "app.h"
 #include "core/draw.h"
 #include "core/fonts.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "records/popups.h"

@@ -16,7 +16,7 @@
 
 #include "app.h"
 #include "core/controls.h"
-#include "core/display.h"
+#include "frame/display.h"
 #include "level/world.h"
 #include "platform/testhooks.h"
 #include "play/camera.h"

@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "app.h"
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "core/controls.h"
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
-#include "core/options.h"
+#include "frame/options.h"
 #include "core/settings.h"
 #include "platform/files.h"
 #include "platform/gfx.h"

@@ -1,5 +1,5 @@
 // The end of the process: how the program ends, whether it has, and the end for a failure.
-// Finish (core/shutdown.h), the orderly end, saves everything first.
+// Finish (frame/shutdown.h), the orderly end, saves everything first.
 #pragma once
 
 // Ends the program with a status. The game's own ending exits the process; a test or a

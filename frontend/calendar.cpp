@@ -9,7 +9,7 @@
 #include "core/fonts.h"
 #include "core/mouse.h"
 #include "core/num.h"
-#include "core/options.h"
+#include "frame/options.h"
 #include "core/sound.h"
 #include "core/text.h"
 #include "core/timeutil.h"

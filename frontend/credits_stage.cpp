@@ -5,7 +5,7 @@
 
 #include "state/display.h"
 #include "core/draw.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "core/ink.h"
 #include "core/num.h"
 #include "core/random.h"

@@ -7,7 +7,7 @@
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/num.h"
-#include "core/options.h"
+#include "frame/options.h"
 #include "core/quit.h"
 #include "core/sound.h"
 #include "frontend/calendar.h"

@@ -1,10 +1,10 @@
 #include "frontend/title.h"
 
 #include "core/controls.h"
-#include "core/enginetest.h"
-#include "core/frame.h"
+#include "frame/enginetest.h"
+#include "frame/frame.h"
 #include "core/ink.h"
-#include "core/shutdown.h"
+#include "frame/shutdown.h"
 #include "core/sound.h"
 #include "frontend/awardstab.h"
 #include "frontend/calendar.h"

@@ -2,7 +2,7 @@
 
 #include "state/display.h"
 #include "core/draw.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "platform/gfx.h"
 #include "state/game.h"
 #include "state/hero.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "state/program.h"
-#include "core/enginetest.h"
-#include "core/frame.h"
-#include "core/pause.h"
+#include "frame/enginetest.h"
+#include "frame/frame.h"
+#include "frame/pause.h"
 #include "core/sound.h"
 #include "platform/input.h"
 #include "state/camera.h"

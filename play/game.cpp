@@ -1,8 +1,8 @@
 #include "play/game.h"
 
 #include "state/program.h"
-#include "core/enginetest.h"
-#include "core/frame.h"
+#include "frame/enginetest.h"
+#include "frame/frame.h"
 #include "state/day.h"
 #include "level/getlevel.h"
 #include "play/backlayer.h"

@@ -6,12 +6,15 @@ Layers, lowest first (a folder's layer holds for every file under it):
 
   0 platform/
   1 state/                                  the program-wide state, declarations only
-  2 core/                                   helpers: drawing, sound, settings, text, frame
+  2 core/                                   helpers: drawing, inks, text, fonts, sound, settings
   3 music/ records/ online/ level/
-  4 play/ frontend/
-  5 main.cpp and the files beside it       the program's top: start-up and the main loop
+  4 frame/                                  the frame routine and what runs inside it: pause
+                                            screen, options panel, display-mode switch with
+                                            the asset loaders, engine test, shut-down
+  5 play/ frontend/
+  6 main.cpp and the files beside it       the program's top: start-up and the main loop
                                             (app.cpp), headless games (driver.cpp)
-  6 tools/ bench/ tests/ fuzz/
+  7 tools/ bench/ tests/ fuzz/
 
 A file may include headers of its own layer or of a lower one. Folders of one layer may use
 each other, but two files (a header and its source count as one file) never include each
@@ -29,12 +32,23 @@ LAYERS = [
     ("state/", 1),
     ("core/", 2),
     ("music/", 3), ("records/", 3), ("online/", 3), ("level/", 3),
-    ("play/", 4), ("frontend/", 4),
-    ("tools/", 6), ("bench/", 6), ("tests/", 6), ("fuzz/", 6),
+    ("frame/", 4),
+    ("play/", 5), ("frontend/", 5),
+    ("tools/", 7), ("bench/", 7), ("tests/", 7), ("fuzz/", 7),
 ]
-NAMES = {0: "platform", 1: "state", 2: "core", 3: "music/records/online/level",
-         4: "play/frontend", 5: "top", 6: "tools/bench/tests/fuzz"}
-TOP = 5
+NAMES = {0: "platform", 1: "state", 2: "core", 3: "music/records/online/level", 4: "frame",
+         5: "play/frontend", 6: "top", 7: "tools/bench/tests/fuzz"}
+TOP = 6
+# Loops known and left for now, each as the whole group of files that reach each other. The
+# frame routine re-enters itself by design: fps opens the pause screen and runs the options
+# panel, whose display-mode switch reloads the assets behind loading-screen frames, and the
+# pause screen and the loading screen run frames of their own through fps. Breaking it
+# needs fps to call the screens it hosts through hooks that start-up sets. A group that
+# grows or shrinks is reported again.
+KNOWN_LOOPS = [
+    {"frame/assets", "frame/display", "frame/enginetest", "frame/frame", "frame/options",
+     "frame/pause"},
+]
 SOURCE_EXT = (".h", ".cpp", ".inc")
 SKIP_DIRS = {".git", "data", "scripts"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -180,6 +194,9 @@ def main():
                     edges.setdefault((a, b), f"{path}:{number}")
     for group in strong_components(graph):
         members = set(group)
+        if members in KNOWN_LOOPS:
+            print(f"known include loop, left for now: {' '.join(group)}")
+            continue
         # Every pair that needs each other directly, then one longer loop if no pair shows it.
         pairs = [(a, b) for a in group for b in sorted(graph[a])
                  if b in members and a < b and a in graph[b]]
@@ -197,7 +214,7 @@ def main():
     if faults:
         print(f"{faults} layer fault(s); the order is in scripts/check_layers.py")
         return 1
-    print("layers: every include points down, no include loops")
+    print("layers: every include points down, no include loops but the known ones")
     return 0
 
 

@@ -1,4 +1,4 @@
-// Loaded assets shared by several areas (core/assets.h loads them).
+// Loaded assets shared by several areas (frame/assets.h loads them).
 #pragma once
 #include "platform/audio.h"
 #include "platform/gfx.h"

@@ -1,5 +1,5 @@
 // The display's state: the real mode, the virtual screen every position is given in and
-// the list of modes; core/display.h switches between them.
+// the list of modes; frame/display.h switches between them.
 #pragma once
 #include <array>
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app.h"
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "core/controls.h"
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/fonts.h"
 #include "core/mouse.h"
-#include "core/options.h"
+#include "frame/options.h"
 #include "tests/core/screen_fixture.h"
 
 namespace {

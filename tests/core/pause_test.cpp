@@ -7,8 +7,8 @@
 #include "core/controls.h"
 #include "core/fonts.h"
 #include "core/globals.h"
-#include "core/pause.h"
-#include "core/shutdown.h"
+#include "frame/pause.h"
+#include "frame/shutdown.h"
 #include "tests/core/screen_fixture.h"
 
 namespace {

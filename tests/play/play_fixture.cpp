@@ -1,8 +1,8 @@
 #include "tests/play/play_fixture.h"
 
 #include "core/draw.h"
-#include "core/enginetest.h"
-#include "core/options.h"
+#include "frame/enginetest.h"
+#include "frame/options.h"
 #include "core/settings.h"
 #include "core/random.h"
 #include "frontend/calendar.h"

@@ -50,8 +50,8 @@
 #include <vector>
 
 #include "core/controls.h"
-#include "core/pause.h"
-#include "core/display.h"
+#include "frame/pause.h"
+#include "frame/display.h"
 #include "core/num.h"
 #include "core/random.h"
 #include "core/sound.h"

@@ -1,4 +1,4 @@
-#include "core/frame.h"
+#include "frame/frame.h"
 
 #include <malloc.h>
 
@@ -12,11 +12,11 @@
 #include "core/fonts.h"
 #include "core/mouse.h"
 #include "core/num.h"
-#include "core/options.h"
-#include "core/pause.h"
+#include "frame/options.h"
+#include "frame/pause.h"
 #include "core/screenshot.h"
 #include "core/settings.h"
-#include "core/shutdown.h"
+#include "frame/shutdown.h"
 #include "core/timeutil.h"
 #include "music/music.h"
 #include "platform/clock.h"

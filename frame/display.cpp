@@ -1,8 +1,8 @@
-#include "core/display.h"
+#include "frame/display.h"
 
 #include <string>
 
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "core/quit.h"

@@ -1,4 +1,4 @@
-#include "core/options.h"
+#include "frame/options.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include "state/program.h"
 #include "state/assets.h"
 #include "core/controls.h"
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/mouse.h"

@@ -1,11 +1,11 @@
-#include "core/enginetest.h"
+#include "frame/enginetest.h"
 
 #include <string>
 
 #include "state/assets.h"
 #include "state/display.h"
 #include "core/draw.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "core/ink.h"
 #include "core/log.h"
 #include "core/num.h"

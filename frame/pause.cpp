@@ -1,4 +1,4 @@
-#include "core/pause.h"
+#include "frame/pause.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,13 +6,13 @@
 #include "core/controls.h"
 #include "state/display.h"
 #include "core/draw.h"
-#include "core/enginetest.h"
+#include "frame/enginetest.h"
 #include "core/fonts.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "core/globals.h"
 #include "core/num.h"
 #include "core/random.h"
-#include "core/shutdown.h"
+#include "frame/shutdown.h"
 #include "core/timeutil.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"

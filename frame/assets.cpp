@@ -1,12 +1,12 @@
-#include "core/assets.h"
+#include "frame/assets.h"
 
 #include <string>
 
 #include "state/display.h"
 #include "core/draw.h"
-#include "core/enginetest.h"
+#include "frame/enginetest.h"
 #include "core/fonts.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "core/ink.h"
 #include "core/log.h"
 #include "core/settings.h"

@@ -1,4 +1,4 @@
-#include "core/shutdown.h"
+#include "frame/shutdown.h"
 
 #include "state/display.h"
 #include "core/log.h"
