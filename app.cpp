@@ -9,7 +9,7 @@
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "frame/frame.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/ink.h"
 #include "core/log.h"
 #include "frame/options.h"

@@ -6,7 +6,7 @@
 #include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "core/text.h"

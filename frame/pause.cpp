@@ -9,7 +9,7 @@
 #include "frame/enginetest.h"
 #include "core/fonts.h"
 #include "frame/frame.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/num.h"
 #include "core/random.h"
 #include "frame/shutdown.h"

@@ -4,7 +4,7 @@
 
 #include "core/controls.h"
 #include "state/display.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/mouse.h"

@@ -5,7 +5,7 @@
 #include "state/assets.h"
 #include "state/display.h"
 #include "core/draw.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/ink.h"
 #include "core/num.h"
 #include "core/timeutil.h"

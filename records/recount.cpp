@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/timeutil.h"
 #include "state/day.h"
 #include "state/title.h"

@@ -6,7 +6,7 @@
 #include "app.h"
 #include "core/controls.h"
 #include "core/fonts.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "frame/pause.h"
 #include "frame/shutdown.h"
 #include "tests/core/screen_fixture.h"

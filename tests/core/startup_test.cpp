@@ -5,7 +5,7 @@
 #include "build_settings.h"
 #include "app.h"
 #include "core/draw.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/ink.h"
 #include "core/stars.h"
 #include "frontend/calendar.h"

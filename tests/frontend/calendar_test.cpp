@@ -9,7 +9,7 @@
 #include "frame/assets.h"
 #include "core/draw.h"
 #include "core/controls.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/mouse.h"
 #include "frame/options.h"
 #include "core/sound.h"
