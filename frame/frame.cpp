@@ -12,11 +12,10 @@
 #include "core/fonts.h"
 #include "core/mouse.h"
 #include "core/num.h"
-#include "frame/options.h"
-#include "frame/pause.h"
 #include "core/screenshot.h"
 #include "core/settings.h"
 #include "frame/shutdown.h"
+#include "state/options.h"
 #include "core/timeutil.h"
 #include "music/music.h"
 #include "platform/clock.h"
@@ -103,12 +102,12 @@ int fps(int rate, int ignored, int showCursor) {
         // No pause while a display-mode change is under way.
         if (pf::KeyDown(VkEscape) && InGame == 1 && !ChangingRes) {
             InGame = 2;
-            result = PauseMe();
+            result = PauseScreen();
             InGame = 1;
         }
     }
     // 7.
-    Option();
+    OptionPanel();
     // 8.
     ResetDraw();
     pf::SetScale(1.5f, 1.5f);

@@ -227,6 +227,9 @@ void OldTitleText(int n, float turn) {
 }
 }  // namespace
 
+// The screen fps opens on Escape during a game.
+int (*PauseScreen)() = PauseMe;
+
 int PauseMe() {
     // Opening.
     WaitEscapeUp();

@@ -39,16 +39,10 @@ LAYERS = [
 NAMES = {0: "platform", 1: "state", 2: "core", 3: "music/records/online/level", 4: "frame",
          5: "play/frontend", 6: "top", 7: "tools/bench/tests/fuzz"}
 TOP = 6
-# Loops known and left for now, each as the whole group of files that reach each other. The
-# frame routine re-enters itself by design: fps opens the pause screen and runs the options
-# panel, whose display-mode switch reloads the assets behind loading-screen frames, and the
-# pause screen and the loading screen run frames of their own through fps. Breaking it
-# needs fps to call the screens it hosts through hooks that start-up sets. A group that
-# grows or shrinks is reported again.
-KNOWN_LOOPS = [
-    {"frame/assets", "frame/display", "frame/enginetest", "frame/frame", "frame/options",
-     "frame/pause"},
-]
+# Loops known and left for now, each as the whole group of files that reach each other; it
+# is reported but does not fail the check. A group that grows or shrinks fails again. Meant
+# for a merge that brings a loop which cannot be broken at once: say why beside it.
+KNOWN_LOOPS = []
 SOURCE_EXT = (".h", ".cpp", ".inc")
 SKIP_DIRS = {".git", "data", "scripts"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -214,7 +208,7 @@ def main():
     if faults:
         print(f"{faults} layer fault(s); the order is in scripts/check_layers.py")
         return 1
-    print("layers: every include points down, no include loops but the known ones")
+    print("layers: every include points down, no include loops")
     return 0
 
 
