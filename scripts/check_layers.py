@@ -22,6 +22,7 @@ other, directly or round a longer loop; a header without a source of its own onl
 so no loop runs through it. The tools and tests are not checked for loops.
 
 Usage: scripts/check_layers.py [SOURCE_ROOT]   prints each fault; exits 1 when there is one.
+       scripts/check_layers.py --self-test     runs the check on a small faulty tree.
 """
 import os
 import re
@@ -157,15 +158,55 @@ def shortest_loop(graph, group):
     return group
 
 
+def self_test():
+    """The check on a small tree with one fault of each kind: every one must be named."""
+    import contextlib
+    import io
+    import tempfile
+    files = {
+        "core/a.h": '#include "play/b.h"\n',        # reaches up
+        "core/a.cpp": '#include "core/a.h"\n#include "core/c.h"\n',
+        "core/c.h": "",
+        "core/c.cpp": '#include "core/a.h"\n',      # a and c need each other
+        "play/b.h": '#include "core/c.h"\n',
+        "stray/d.cpp": "",                         # a folder with no layer
+        "tests/t.cpp": '#include "play/b.h"\n',     # the tests may include anything
+    }
+    with tempfile.TemporaryDirectory() as root:
+        for name, text in files.items():
+            os.makedirs(os.path.join(root, os.path.dirname(name)), exist_ok=True)
+            with open(os.path.join(root, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            status = check(root)
+    report = out.getvalue()
+    wanted = ["core/a.h:1: includes play/b.h", "include loop: core/a <-> core/c",
+              "stray/d.cpp: its folder has no layer", "3 layer fault(s)"]
+    missing = [w for w in wanted if w not in report]
+    if status != 1 or missing or "tests/t.cpp" in report:
+        print(report + "self-test failed: " + ", ".join(missing))
+        return 1
+    print("self-test: every fault found")
+    return 0
+
+
 def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                           os.path.join(os.path.dirname(__file__), ".."))
+    if sys.argv[1:] == ["--self-test"]:
+        return self_test()
+    return check(os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                                 os.path.join(os.path.dirname(__file__), "..")))
+
+
+def check(root):
     faults = 0
     graph = {}
     edges = {}
     for path in source_files(root):
         layer = layer_of(path)
         if layer is None:
+            print(f"{path}: its folder has no layer; add it to the list in scripts/check_layers.py")
+            faults += 1
             continue
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             for number, line in enumerate(f, 1):
