@@ -1,7 +1,7 @@
 // The game: everything lives in the library; this only hands over to it.
 #include <cstdlib>
 
-#include "core/app.h"
+#include "app.h"
 #include "platform/files.h"
 #include "platform/testhooks.h"
 

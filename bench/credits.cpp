@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/assets.h"
-#include "core/display.h"
+#include "frame/assets.h"
+#include "frame/display.h"
 #include "core/draw.h"
-#include "core/enginetest.h"
+#include "frame/enginetest.h"
 #include "core/fonts.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "core/ink.h"
 #include "core/settings.h"
 #include "core/stars.h"

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
-#include "core/assets.h"
+#include "app.h"
+#include "frame/assets.h"
 #include "core/controls.h"
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "core/ink.h"
 #include "core/settings.h"
 #include "core/write.h"

@@ -6,10 +6,10 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/draw.h"
 #include "core/fonts.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "records/popups.h"

@@ -14,13 +14,13 @@
 #include <random>
 #include <vector>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/controls.h"
-#include "core/display.h"
+#include "frame/display.h"
 #include "level/world.h"
 #include "platform/testhooks.h"
 #include "play/camera.h"
-#include "play/driver.h"
+#include "driver.h"
 #include "play/game.h"
 #include "play/player.h"
 #include "tools/shared/cli.h"

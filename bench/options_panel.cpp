@@ -5,13 +5,13 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/app.h"
-#include "core/assets.h"
+#include "app.h"
+#include "frame/assets.h"
 #include "core/controls.h"
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
-#include "core/options.h"
+#include "frame/options.h"
 #include "core/settings.h"
 #include "platform/files.h"
 #include "platform/gfx.h"

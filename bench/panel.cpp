@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "core/assets.h"
-#include "core/display.h"
+#include "frame/assets.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/mouse.h"

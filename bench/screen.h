@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/assets.h"
-#include "core/display.h"
+#include "frame/assets.h"
+#include "frame/display.h"
 #include "core/fonts.h"
 #include "core/settings.h"
 #include "platform/files.h"

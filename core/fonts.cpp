@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/log.h"
 
 std::array<pf::Font, 20> Font{};

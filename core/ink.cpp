@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/random.h"
-#include "level/world.h"
+#include "state/world.h"
 
 std::array<int, 400> CPal{};
 float GradR = 0, GradG = 0, GradB = 0;

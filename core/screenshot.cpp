@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "records/popups.h"
+#include "core/messages.h"
 
 std::string ScreenshotName(const std::string& date, const std::string& time) {
     return SFW(GameName1 + " " + GameName2 + " (Screenshot_" + date + "_" + time + ")") + ".png";

@@ -6,7 +6,7 @@
 #include "build_settings.h"
 #include "core/controls.h"
 #include "core/log.h"
-#include "core/shutdown.h"
+#include "core/quit.h"
 #include "core/text.h"
 #include "platform/audio.h"
 #include "platform/files.h"

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/num.h"
 #include "core/random.h"
-#include "frontend/calendar.h"
-#include "play/camera.h"
-#include "play/player.h"
+#include "state/day.h"
+#include "state/camera.h"
+#include "state/hero.h"
 
 std::array<float, 500> bgstar{};
 

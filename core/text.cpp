@@ -5,7 +5,7 @@
 
 #include "core/num.h"
 #include "core/random.h"
-#include "core/timeutil.h"
+#include "core/flags.h"
 
 int Instr(const std::string& text, const std::string& part, int p) {
     if (p < 1) p = 1;

@@ -1,8 +1,10 @@
-// The millisecond clock, the game's own timestamps and date texts, the calendar helpers and
-// single-bit flags.
+// The millisecond clock, the game's own timestamps and date texts and the calendar helpers;
+// the single-bit flags come with them (core/flags.h).
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "core/flags.h"
 
 uint32_t MMillisecs();
 
@@ -21,7 +23,3 @@ std::string MillstoTime(int64_t ms, int showSeconds, int showMinutes, int showHo
 int CalenderDay(const std::string& date);   // 0 Sunday .. 6 Saturday
 int CalenderDays(const std::string& date);  // length of the month, 28..31
 std::string MonthName(int month, int longName);
-
-// Flag n (1..30) is bit n-1 of a 32-bit word; setting a flag clears bits 31 and 32.
-int GetFlag(int32_t value, int n);
-int32_t SetFlag(int32_t value, int n, int v);

@@ -1,6 +1,6 @@
 #include "core/write.h"
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/ink.h"
 #include "core/num.h"

@@ -2,8 +2,8 @@
 // with 25 named rows and a detail box of name, score, date and badges.
 #include <string>
 
-#include "core/assets.h"
-#include "core/display.h"
+#include "state/assets.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/timeutil.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/controls.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/num.h"
 #include "core/settings.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "platform/gfx.h"
 #include "records/awards.h"
 

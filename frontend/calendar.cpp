@@ -3,26 +3,21 @@
 #include <string>
 
 #include "core/controls.h"
-#include "core/display.h"
-#include "core/globals.h"
+#include "state/display.h"
+#include "state/globals.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/mouse.h"
 #include "core/num.h"
-#include "core/options.h"
+#include "frame/options.h"
 #include "core/sound.h"
 #include "core/text.h"
 #include "core/timeutil.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "records/recount.h"
 
-int ToD = 0, ToM = 0, ToY = 0;
-int MyD = 0, MyM = 0, MyY = 0;
-int PlayDay = 0, PlayDate = 0, PlayMonth = 0, PlayYear = 0;
-int GameMode = 0;
-std::array<int, 500> CalPoint{};
 int calLeft = 0;
 int monthDays = 0;
 int firstWeekday = 0;

@@ -3,19 +3,19 @@
 // back layer's drawing with its colour waves and wobble.
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "core/ink.h"
 #include "core/num.h"
 #include "core/random.h"
 #include "core/stars.h"
 #include "core/timeutil.h"
 #include "frontend/credits.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "level/world.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 
 namespace {
 constexpr int LayerCols = 61;  // the back layer: columns 0..60, rows 0..18, fixed on screen

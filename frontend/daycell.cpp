@@ -2,14 +2,14 @@
 // and number colour, number and marks.
 #include <string>
 
-#include "core/assets.h"
-#include "core/display.h"
+#include "state/assets.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/mouse.h"
 #include "core/sound.h"
 #include "frontend/calendar.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 

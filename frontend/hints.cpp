@@ -2,13 +2,13 @@
 #include <string>
 
 #include "core/controls.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/settings.h"
 #include "core/timeutil.h"
-#include "frontend/calendar.h"
-#include "frontend/title.h"
+#include "state/day.h"
+#include "state/title.h"
 #include "frontend/titlestart.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // The score panel of the Hiscore tab, and the parts it shares with the alternative panel.
 #include <string>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
-#include "core/assets.h"
+#include "state/assets.h"
 #include "core/mouse.h"
 #include "core/timeutil.h"
 #include "frontend/graph.h"
 #include "frontend/panelparts.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "frontend/titlestart.h"
 #include "level/roster.h"
 #include "level/titles.h"

@@ -1,10 +1,10 @@
 #include "frontend/title.h"
 
 #include "core/controls.h"
-#include "core/enginetest.h"
-#include "core/frame.h"
+#include "frame/enginetest.h"
+#include "frame/frame.h"
 #include "core/ink.h"
-#include "core/shutdown.h"
+#include "frame/shutdown.h"
 #include "core/sound.h"
 #include "frontend/awardstab.h"
 #include "frontend/calendar.h"
@@ -14,23 +14,6 @@
 #include "frontend/titlestart.h"
 #include "online/scores.h"
 #include "records/recount.h"
-
-float slidein = 0;
-int stripx = -32;
-int stripwave = 0;
-int panelw = 0;
-int panelx = 0;
-int tablatch = 0;
-int achscroll = 0;
-
-int sidetab = 0;
-int k1down = 0;
-float credscroll = 0;
-int restarttheme = 0;
-int ShowCheat = 0;
-int GameLevel = 0;
-int GameFlags = 0;
-int HoldMe = 0;
 
 namespace {
 constexpr int KeyEscape = 27;

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-#include "core/assets.h"
-#include "core/display.h"
+#include "state/assets.h"
+#include "state/display.h"
 #include "core/draw.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/ink.h"
 #include "core/num.h"
 #include "core/timeutil.h"
 #include "core/write.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "platform/gfx.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 float SlideOffset() { return 800.0f - 25.0f * slidein; }
 

@@ -5,10 +5,10 @@
 #include "core/sound.h"
 #include "level/build_cells.h"
 #include "level/contents.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/trace.h"
 #include "level/world.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "records/awards.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "core/ink.h"
 #include "core/random.h"
-#include "frontend/calendar.h"
+#include "state/day.h"
 #include "level/build_cells.h"
 #include "level/contents.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/trace.h"
 #include "level/world.h"
 

@@ -2,33 +2,21 @@
 
 #include <cassert>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/ink.h"
 #include "core/random.h"
 #include "core/stars.h"
 #include "core/text.h"
 #include "core/timeutil.h"
-#include "frontend/calendar.h"
+#include "state/day.h"
 #include "level/contents.h"
 #include "level/roster.h"
 #include "level/terrain.h"
 #include "level/titles.h"
 #include "level/trace.h"
-#include "play/camera.h"
-#include "play/game.h"
-#include "play/player.h"
-
-LevelPlan Plan;
-LevelPlan PlanParams;
-int LevelLong = 120;
-int hasWater = 0;
-float zspd = 0.0f;
-int evilat = 0;
-int tweedoo = 0;
-int ColA = 0, ColB = 0;
-std::string tunename;
-int PickedTune = 0;
-int PickedSpeed = 100;
+#include "state/camera.h"
+#include "state/game.h"
+#include "state/hero.h"
 
 namespace {
 void WarmUp() {

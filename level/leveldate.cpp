@@ -1,6 +1,6 @@
 #include "level/leveldate.h"
 
-#include "frontend/calendar.h"
+#include "state/day.h"
 
 int DayKeyOf(int year, int month, int day) { return year * 370 + month * 32 + day; }
 

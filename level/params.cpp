@@ -4,7 +4,7 @@
 
 #include "core/ink.h"
 #include "core/random.h"
-#include "frontend/calendar.h"
+#include "state/day.h"
 #include "level/getlevel.h"
 #include "level/params.h"
 #include "level/trace.h"

@@ -4,9 +4,10 @@
 #include <cstdlib>
 
 #include "core/random.h"
-#include "frontend/calendar.h"
-#include "level/getlevel.h"
-#include "play/game.h"
+#include "state/day.h"
+#include "level/world.h"
+#include "state/level.h"
+#include "state/game.h"
 
 std::array<std::string, 100> BadName{};
 std::array<int, 100> BadHard{};

@@ -5,9 +5,9 @@
 
 #include "core/random.h"
 #include "core/sound.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/world.h"
-#include "play/game.h"
+#include "state/game.h"
 
 namespace {
 // Start speeds and movement type of a creature kind. A kind that draws its speed

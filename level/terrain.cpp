@@ -4,8 +4,9 @@
 
 #include "core/ink.h"
 #include "core/random.h"
-#include "frontend/calendar.h"
-#include "level/getlevel.h"
+#include "state/day.h"
+#include "level/world.h"
+#include "state/level.h"
 #include "level/trace.h"
 
 namespace {

@@ -1,14 +1,7 @@
 #include "level/world.h"
 
 #include "core/controls.h"
-#include "play/player.h"
-
-std::array<int, GridCols * GridRows> grid{};
-std::array<int, GridCols * GridRows> gridi{};
-std::array<int, GridCols * GridRows> gridb{};
-std::array<int, GridCols * GridRows> gridbi{};
-std::array<float, 24000> Obj{};
-int world = 0;
+#include "state/hero.h"
 
 namespace {
 bool IsLadderCode(int code) {

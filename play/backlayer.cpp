@@ -4,9 +4,9 @@
 #include "core/ink.h"
 #include "core/num.h"
 #include "level/world.h"
-#include "play/camera.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/camera.h"
+#include "state/game.h"
+#include "state/hero.h"
 
 namespace {
 constexpr float kDepth = 0.6f;  // the back layer moves at this share of the camera

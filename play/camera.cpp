@@ -2,17 +2,12 @@
 
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/num.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "music/music.h"
-#include "play/game.h"
-#include "play/player.h"
-
-float scrx = 0, scry = 0;
-int wavewimbletoe = 0;
-float aimx = 0;
-int AimXFar = 0;
+#include "state/game.h"
+#include "state/hero.h"
 
 namespace {
 // Keeps the player 0.3 of the screen from its left edge.

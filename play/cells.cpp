@@ -6,15 +6,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/sound.h"
 #include "core/timeutil.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/camera.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/camera.h"
+#include "state/game.h"
+#include "state/hero.h"
 #include "play/spawners.h"
 #include "records/awards.h"
 #include "records/popups.h"

@@ -1,8 +1,8 @@
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/ink.h"
-#include "level/getlevel.h"
-#include "play/game.h"
+#include "state/level.h"
+#include "state/game.h"
 #include "play/overlay.h"
 #include "platform/gfx.h"
 

@@ -1,13 +1,13 @@
 #include "play/endings.h"
 
 #include "core/controls.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/write.h"
-#include "frontend/calendar.h"
+#include "state/day.h"
 #include "level/getlevel.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/game.h"
+#include "state/hero.h"
 #include "records/awards.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "play/framehead.h"
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "platform/gfx.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/game.h"
+#include "state/hero.h"
 
 void FrameStart() {
     FrameFade = static_cast<float>(120 - pPowerTime) / 120.0f;

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "core/app.h"
-#include "core/enginetest.h"
-#include "core/frame.h"
-#include "core/pause.h"
+#include "state/program.h"
+#include "frame/enginetest.h"
+#include "frame/frame.h"
+#include "frame/pause.h"
 #include "core/sound.h"
 #include "platform/input.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 #include "records/awards.h"
 
 namespace {

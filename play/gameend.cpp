@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "core/app.h"
+#include "state/program.h"
 #include "core/timeutil.h"
-#include "frontend/calendar.h"
+#include "state/day.h"
 #include "frontend/credits.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "music/music.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "records/awards.h"
 #include "records/scorefile.h"
 #include "records/scores.h"

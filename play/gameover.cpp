@@ -1,8 +1,8 @@
 #include "level/spawn.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 #include "play/overlay.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 void GameOverFade() {
     if (lives >= 1) return;

@@ -4,10 +4,10 @@
 #include "core/sound.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 #include "play/hero.h"
-#include "play/player.h"
+#include "state/hero.h"
 #include "records/popups.h"
 
 void EatStep() {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/ink.h"
@@ -14,9 +14,9 @@
 #include "core/timeutil.h"
 #include "core/write.h"
 #include "level/roster.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/headsup.h"
-#include "play/player.h"
+#include "state/hero.h"
 #include "platform/gfx.h"
 #include "records/awards.h"
 

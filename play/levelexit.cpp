@@ -1,10 +1,10 @@
 #include "core/sound.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/world.h"
 #include "music/music.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/overlay.h"
-#include "play/player.h"
+#include "state/hero.h"
 #include "records/awards.h"
 
 void LevelExit() {

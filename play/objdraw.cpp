@@ -7,8 +7,8 @@
 #include "core/num.h"
 #include "level/world.h"
 #include "platform/gfx.h"
-#include "play/camera.h"
-#include "play/objects.h"
+#include "state/camera.h"
+#include "play/rowvalues.h"
 
 namespace {
 constexpr double kDeg = 3.14159265358979323846 / 180.0;

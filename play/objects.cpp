@@ -3,16 +3,16 @@
 
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/ink.h"
 #include "core/num.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/world.h"
 #include "music/music.h"
 #include "platform/gfx.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 #include "play/movers/dispatch.h"
 #include "play/objdraw.h"
 #include "play/objupdate.h"
@@ -22,9 +22,6 @@
 #include "play/touch.h"
 #include "records/awards.h"
 
-int rideY = 5000;
-float rideXs = 0.0f;
-RowValues objrow;
 std::function<void(int fo)> ObjectRowHook;
 
 namespace {

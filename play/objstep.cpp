@@ -3,8 +3,8 @@
 #include "core/ink.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/objects.h"
-#include "play/player.h"
+#include "play/rowvalues.h"
+#include "state/hero.h"
 
 void BossClearTrail(int fo) {
     if (Obj[fo * ObjFields + ostate] != StateBoss) return;

@@ -1,15 +1,15 @@
 #include "play/objupdate.h"
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/num.h"
 #include "core/random.h"
 #include "core/sound.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/camera.h"
-#include "play/game.h"
-#include "play/objects.h"
-#include "play/player.h"
+#include "state/camera.h"
+#include "state/game.h"
+#include "play/rowvalues.h"
+#include "state/hero.h"
 #include "records/awards.h"
 
 namespace {

@@ -1,17 +1,17 @@
 #include <cmath>
 #include <string>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/ink.h"
 #include "core/random.h"
 #include "core/sound.h"
 #include "core/write.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/spawn.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/overlay.h"
-#include "play/player.h"
+#include "state/hero.h"
 #include "platform/gfx.h"
 
 void Overlay() {

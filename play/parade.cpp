@@ -1,7 +1,7 @@
 // The rescued enemies walk behind the hero, each six frames of trail after the one ahead.
 #include "core/draw.h"
-#include "play/camera.h"
-#include "play/player.h"
+#include "state/camera.h"
+#include "state/hero.h"
 #include "play/player_step.h"
 
 void DrawParade() {

@@ -3,8 +3,8 @@
 #include "core/ink.h"
 #include "core/random.h"
 #include "level/world.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/game.h"
+#include "state/hero.h"
 #include "play/player_step.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/controls.h"
-#include "core/display.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/display.h"
+#include "state/game.h"
+#include "state/hero.h"
 #include "play/player_step.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "play/player_step.h"
 
-#include "play/player.h"
+#include "state/hero.h"
 
 PlayerFrame pframe;
 

@@ -6,9 +6,9 @@
 #include "core/sound.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/camera.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/camera.h"
+#include "state/game.h"
+#include "state/hero.h"
 #include "play/player_step.h"
 #include "play/touch.h"
 

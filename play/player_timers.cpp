@@ -1,14 +1,14 @@
 // The shield and the hat's time run down, each shown as an arc around the hero, with the
 // worn hat over his head and a sound when the hat's time is over. Drawn before the hero, so
 // his sprite lies over them; the tint and alpha left here are the ones he is drawn with.
-#include "core/assets.h"
+#include "state/assets.h"
 #include "core/draw.h"
 #include "core/num.h"
 #include "core/sound.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 #include "play/hero.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // rounding exactly (a hero let go at 12 stops in the eleventh frame, not the tenth).
 #include "core/controls.h"
 #include "core/settings.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/world.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/game.h"
+#include "state/hero.h"
 #include "play/player_step.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "core/sound.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/game.h"
-#include "play/objects.h"
+#include "state/game.h"
+#include "play/rowvalues.h"
 #include "records/awards.h"
 
 namespace {

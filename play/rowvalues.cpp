@@ -4,9 +4,13 @@
 
 #include "core/num.h"
 #include "level/world.h"
-#include "play/camera.h"
-#include "play/objects.h"
-#include "play/player.h"
+#include "state/camera.h"
+#include "play/rowvalues.h"
+#include "state/hero.h"
+
+int rideY = 5000;
+float rideXs = 0.0f;
+RowValues objrow;
 
 namespace {
 

@@ -2,14 +2,14 @@
 // A column's screen x is compared as a real number: the camera's fraction counts.
 #include "play/spawners.h"
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/random.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/camera.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/camera.h"
+#include "state/game.h"
+#include "state/hero.h"
 
 namespace {
 // Screen x of the column's drawing point.

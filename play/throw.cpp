@@ -6,10 +6,10 @@
 #include "core/controls.h"
 #include "core/random.h"
 #include "core/sound.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/world.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/game.h"
+#include "state/hero.h"
 #include "play/player_step.h"
 #include "records/awards.h"
 

@@ -10,13 +10,13 @@
 #include "core/sound.h"
 #include "core/stars.h"
 #include "core/timeutil.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/world.h"
-#include "play/camera.h"
+#include "state/camera.h"
 #include "play/cells.h"
 #include "play/friend.h"
-#include "play/game.h"
-#include "play/player.h"
+#include "state/game.h"
+#include "state/hero.h"
 
 int tweewop = 0;
 int tilefirst = 0, tilelast = 0;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/num.h"
 #include "core/random.h"
@@ -12,11 +12,11 @@
 #include "level/spawn.h"
 #include "level/world.h"
 #include "platform/gfx.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 #include "play/hats.h"
-#include "play/objects.h"
-#include "play/player.h"
+#include "play/rowvalues.h"
+#include "state/hero.h"
 #include "records/awards.h"
 #include "records/popups.h"
 

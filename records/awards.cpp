@@ -2,7 +2,7 @@
 
 #include "core/timeutil.h"
 #include "core/sound.h"
-#include "records/popups.h"
+#include "core/messages.h"
 
 std::array<int32_t, 30> Achieve{};
 std::array<int32_t, AwardCount> Achieved{};

@@ -1,10 +1,10 @@
 #include "records/badges.h"
 
-#include "core/assets.h"
+#include "state/assets.h"
 #include "core/timeutil.h"
 #include "core/sound.h"
-#include "play/game.h"
-#include "records/popups.h"
+#include "state/game.h"
+#include "core/messages.h"
 
 std::array<std::string, BadgeCount> BadgeT;
 int GameBadges = BadgeCount;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "play/game.h"
-#include "play/player.h"
+#include "state/game.h"
+#include "state/hero.h"
 #include "records/awards.h"
 #include "records/scores.h"
 
@@ -23,12 +23,4 @@ void Gimme(int points, int x, int y, int r, int g, int b) {
     o->g = g;
     o->b = b;
     scoreget.push_back(o);
-}
-
-void AddComment(const std::string& txt, int c) {
-    com = std::make_shared<ment>();
-    com->txt = txt;
-    com->tick = 0;
-    com->c = c;
-    comments.push_back(com);
 }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/timeutil.h"
-#include "frontend/calendar.h"
-#include "frontend/title.h"
+#include "state/day.h"
+#include "state/title.h"
 #include "records/awards.h"
 #include "records/scores.h"
 

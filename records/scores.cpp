@@ -3,9 +3,6 @@
 RecordList<Scores> Highscores;
 RecordList<Scores> AltScores;
 std::shared_ptr<Scores> High;
-RecordList<ment> comments;
-std::shared_ptr<ment> com;
-RecordList<ore> scoreget;
 
 namespace {
 // The sign of the whole 64-bit difference: a 32-bit cut of it would misorder timestamps

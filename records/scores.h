@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "state/messages.h"
+
 // One finished game.
 class Scores {
 public:
@@ -25,38 +27,15 @@ public:
     int Compare(const Scores& other) const;
 };
 
-// One on-screen comment.
-class ment {
-public:
-    int32_t tick = 0;
-    std::string txt;
-    int32_t c = 0;
-};
-
-// One floating score pop-up.
-class ore {
-public:
-    int32_t n = 0;
-    float x = 0, y = 0;
-    int32_t t = 0;
-    int32_t r = 0, g = 0, b = 0;
-};
-
 // A date; kept with the other record classes, made by nothing.
 class lete {
 public:
     int32_t day = 0, month = 0, year = 0;
 };
 
-template <class T>
-using RecordList = std::list<std::shared_ptr<T>>;
-
 extern RecordList<Scores> Highscores;  // newest first outside the recount
 extern RecordList<Scores> AltScores;   // the alternative score panel's list; empty unless filled by hand
 extern std::shared_ptr<Scores> High;   // the record last made; also a walking cursor
-extern RecordList<ment> comments;      // oldest first
-extern std::shared_ptr<ment> com;      // the comment last made
-extern RecordList<ore> scoreget;       // oldest first
 
 // Sign of a.GameMode - b.GameMode (earliest day first).
 int CompareDate(const Scores& a, const Scores& b);

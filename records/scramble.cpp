@@ -1,7 +1,7 @@
 #include "records/scramble.h"
 
 #include "build_settings.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/text.h"
 
 std::string GameUniqueKey;

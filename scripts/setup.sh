@@ -7,7 +7,7 @@ build=${1:?build folder}
 shift
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev python3
   libsdl2-dev libpng-dev libvorbis-dev libogg-dev libfreetype-dev libgtest-dev
   xvfb xauth libgl1-mesa-dri
   fonts-dejavu-core fonts-dejavu-extra fonts-freefont-ttf fonts-liberation2

@@ -5,7 +5,7 @@
 #include "core/num.h"
 #include "core/sound.h"
 #include "level/spawn.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/movers/movers.h"
 #include "play/movers/rules.h"
 #include "records/popups.h"

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/num.h"
 #include "core/random.h"
 #include "core/sound.h"
-#include "level/getlevel.h"
+#include "state/level.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/movers/rules.h"
 
 namespace movers {

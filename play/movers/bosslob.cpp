@@ -1,7 +1,7 @@
 // The lobbing boss: it stands in its column, throws bananas and leaps with a gift.
 #include "core/sound.h"
 #include "level/world.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/movers/boss.h"
 #include "play/movers/movers.h"
 #include "play/movers/rules.h"

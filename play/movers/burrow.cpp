@@ -2,13 +2,13 @@
 // sphere gifts and fireballs once a cycle.
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/num.h"
 #include "core/random.h"
 #include "core/sound.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/movers/boss.h"
 #include "play/movers/movers.h"
 #include "play/movers/rules.h"

@@ -4,12 +4,12 @@
 #include "core/random.h"
 #include "core/sound.h"
 #include "level/world.h"
-#include "play/camera.h"
-#include "play/game.h"
+#include "state/camera.h"
+#include "state/game.h"
 #include "play/movers/boss.h"
 #include "play/movers/movers.h"
 #include "play/movers/rules.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 namespace movers {
 

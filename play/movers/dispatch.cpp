@@ -2,7 +2,7 @@
 
 #include "level/world.h"
 #include "play/movers/movers.h"
-#include "play/objects.h"
+#include "play/rowvalues.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The hovering boss, the dasher and the returning boomerang hat.
 #include <cmath>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/num.h"
 #include "core/random.h"
 #include "core/sound.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/movers/boss.h"
 #include "play/movers/movers.h"
 #include "play/movers/rules.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 namespace movers {
 

@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "core/sound.h"
 #include "level/world.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/movers/boss.h"
 #include "play/movers/movers.h"
 #include "play/movers/rules.h"

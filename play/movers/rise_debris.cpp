@@ -2,11 +2,11 @@
 #include "core/draw.h"
 #include "core/num.h"
 #include "core/random.h"
-#include "play/game.h"
+#include "state/game.h"
 #include "play/movers/dispatch.h"
 #include "play/movers/movers.h"
 #include "play/movers/rules.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 namespace movers {
 

@@ -7,9 +7,9 @@
 #include "core/sound.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/game.h"
-#include "play/objects.h"
-#include "play/player.h"
+#include "state/game.h"
+#include "play/rowvalues.h"
+#include "state/hero.h"
 #include "records/popups.h"
 
 namespace movers {

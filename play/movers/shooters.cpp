@@ -3,11 +3,11 @@
 
 #include "core/random.h"
 #include "core/sound.h"
-#include "level/getlevel.h"
-#include "play/camera.h"
+#include "state/level.h"
+#include "state/camera.h"
 #include "play/movers/movers.h"
 #include "play/movers/rules.h"
-#include "play/player.h"
+#include "state/hero.h"
 
 namespace movers {
 

@@ -1,7 +1,7 @@
 // Display modes, the virtual screen, the switch between modes and the fonts.
 #include <cmath>
 
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "core/fonts.h"
 #include "play/game.h"
 #include "records/awards.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/settings.h"
 #include "platform/gfx.h"

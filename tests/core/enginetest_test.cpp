@@ -1,7 +1,7 @@
 // The engine test's budgets from a machine of known speed, and the loading screen.
 #include <cmath>
 
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "core/random.h"
 #include "tests/core/game_fixture.h"
 

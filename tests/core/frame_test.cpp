@@ -2,10 +2,10 @@
 // mouse state, the debug overlay, comments and the close request.
 #include <climits>
 
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "core/fonts.h"
 #include "core/mouse.h"
-#include "core/options.h"
+#include "frame/options.h"
 #include "records/popups.h"
 #include "records/scores.h"
 #include "tests/core/game_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/options.h"
+#include "frame/options.h"
 #include "core/settings.h"
 #include "core/sound.h"
 #include "records/scorefile.h"

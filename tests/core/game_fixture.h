@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
-#include "core/display.h"
+#include "app.h"
+#include "frame/display.h"
 #include "core/draw.h"
-#include "core/enginetest.h"
-#include "core/frame.h"
+#include "frame/enginetest.h"
+#include "frame/frame.h"
 #include "core/log.h"
 #include "core/settings.h"
-#include "core/shutdown.h"
+#include "frame/shutdown.h"
 #include "core/sound.h"
 #include "platform/clock.h"
 #include "platform/files.h"

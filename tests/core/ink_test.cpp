@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/app.h"
+#include "app.h"
 #include "core/ink.h"
 #include "core/random.h"
 #include "draw_fixture.h"

@@ -1,7 +1,7 @@
 // Loading with the generated data: every asset the loaders name is there and loads, and a
 // loading-screen frame drawn headless, saved as a picture.
-#include "core/app.h"
-#include "core/assets.h"
+#include "app.h"
+#include "frame/assets.h"
 #include "core/fonts.h"
 #include "frontend/title.h"
 #include "tests/core/game_fixture.h"

@@ -2,13 +2,13 @@
 // resolution stepping, the in-game layout, sliders, cycling buttons and joystick names.
 #include <algorithm>
 
-#include "core/app.h"
-#include "core/assets.h"
+#include "app.h"
+#include "frame/assets.h"
 #include "core/controls.h"
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/fonts.h"
 #include "core/mouse.h"
-#include "core/options.h"
+#include "frame/options.h"
 #include "tests/core/screen_fixture.h"
 
 namespace {

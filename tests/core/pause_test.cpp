@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "build_settings.h"
-#include "core/app.h"
+#include "app.h"
 #include "core/controls.h"
 #include "core/fonts.h"
-#include "core/globals.h"
-#include "core/pause.h"
-#include "core/shutdown.h"
+#include "state/globals.h"
+#include "frame/pause.h"
+#include "frame/shutdown.h"
 #include "tests/core/screen_fixture.h"
 
 namespace {

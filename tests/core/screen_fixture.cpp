@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
-#include "core/app.h"
-#include "core/assets.h"
+#include "app.h"
+#include "frame/assets.h"
 #include "core/controls.h"
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
-#include "core/options.h"
-#include "core/pause.h"
+#include "frame/options.h"
+#include "frame/pause.h"
 #include "platform/gfx.h"
 #include "tests/recorded_draws.h"
 

@@ -1,6 +1,6 @@
 // Screenshots: the file name, the picture (real-mode size, opaque, without what fps draws
 // after it), the log, the comment, numbering within one second and a failed write.
-#include "core/options.h"
+#include "frame/options.h"
 #include "core/screenshot.h"
 #include "records/popups.h"
 #include "records/scores.h"

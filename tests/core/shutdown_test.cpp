@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "core/shutdown.h"
+#include "frame/shutdown.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/files.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "core/random.h"
 #include "records/badges.h"
 #include "play/game.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "frontend/title.h"
 #include "records/scores.h"
 #include "tests/core/game_fixture.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "build_settings.h"
-#include "core/app.h"
+#include "app.h"
 #include "core/draw.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/ink.h"
 #include "core/stars.h"
 #include "frontend/calendar.h"

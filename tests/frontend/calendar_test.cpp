@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
-#include "core/assets.h"
+#include "app.h"
+#include "frame/assets.h"
 #include "core/draw.h"
 #include "core/controls.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/mouse.h"
-#include "core/options.h"
+#include "frame/options.h"
 #include "core/sound.h"
 #include "frontend/calendar.h"
 #include "frontend/title.h"

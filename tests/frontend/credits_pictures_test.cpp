@@ -3,9 +3,9 @@
 // minutes of credits to get there.
 #include <cmath>
 
-#include "core/app.h"
-#include "core/assets.h"
-#include "core/display.h"
+#include "app.h"
+#include "frame/assets.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/ink.h"
@@ -19,7 +19,7 @@
 #include "play/camera.h"
 #include "play/game.h"
 #include "play/player.h"
-#include "records/nameentry.h"
+#include "frontend/nameentry.h"
 #include "records/scorefile.h"
 #include "tests/core/screen_fixture.h"
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/assets.h"
-#include "core/display.h"
+#include "frame/assets.h"
+#include "frame/display.h"
 #include "core/draw.h"
-#include "core/enginetest.h"
+#include "frame/enginetest.h"
 #include "core/ink.h"
-#include "core/options.h"
+#include "frame/options.h"
 #include "core/random.h"
 #include "core/stars.h"
 #include "core/timeutil.h"

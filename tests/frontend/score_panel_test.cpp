@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "core/fonts.h"
 #include "core/mouse.h"
 #include "core/random.h"

@@ -1,5 +1,5 @@
 // The title's texts measured in the fonts the game ships.
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/fonts.h"
 #include "frontend/credits.h"
 #include "platform/files.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "core/controls.h"
 #include "core/ink.h"
 #include "core/mouse.h"

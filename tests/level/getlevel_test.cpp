@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/ink.h"
 #include "core/random.h"
 #include "core/stars.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"
 #include "level/leveldate.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/random.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"

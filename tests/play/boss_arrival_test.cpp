@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/ink.h"
 #include "core/settings.h"
 #include "level/getlevel.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/random.h"
 #include "core/sound.h"
 #include "level/getlevel.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/ink.h"
 #include "level/getlevel.h"

@@ -2,7 +2,7 @@
 // starts, the F5 + K lives pair, the award rows and the CREDIT award with its one sound.
 #include <vector>
 
-#include "core/pause.h"
+#include "frame/pause.h"
 #include "core/sound.h"
 #include "play/camera.h"
 #include "play/frametail.h"

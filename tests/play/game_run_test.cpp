@@ -2,11 +2,11 @@
 // makes, and a run that ends in the same state every time.
 #include "core/random.h"
 #include "core/stars.h"
-#include "core/display.h"
+#include "frame/display.h"
 #include "level/getlevel.h"
 #include "level/world.h"
 #include "play/camera.h"
-#include "play/driver.h"
+#include "driver.h"
 #include "play/game.h"
 #include "play/player.h"
 #include "play/tiles.h"

@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"
-#include "play/driver.h"
+#include "driver.h"
 #include "play/game.h"
 #include "play/player.h"
 #include "records/awards.h"

@@ -2,7 +2,7 @@
 // file, the Hiscore tab's selection, and the end credits after a completed Friday only.
 #include <memory>
 
-#include "core/app.h"
+#include "app.h"
 #include "frontend/calendar.h"
 #include "frontend/title.h"
 #include "level/leveldate.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/ink.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "core/options.h"
+#include "frame/options.h"
 #include "core/sound.h"
 #include "play/camera.h"
 #include "play/objects.h"

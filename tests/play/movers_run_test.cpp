@@ -6,7 +6,7 @@
 #include "level/getlevel.h"
 #include "level/spawn.h"
 #include "level/world.h"
-#include "play/driver.h"
+#include "driver.h"
 #include "play/game.h"
 #include "play/player.h"
 #include "tests/play/play_fixture.h"

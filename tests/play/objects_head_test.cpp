@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/ink.h"
 #include "core/random.h"
 #include "core/settings.h"

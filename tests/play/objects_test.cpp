@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/ink.h"
 #include "core/random.h"

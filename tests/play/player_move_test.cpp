@@ -3,7 +3,7 @@
 // timers with their arcs and the worn hat.
 #include <array>
 
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "play/hero.h"
 #include "tests/play/land_fixture.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/random.h"
 #include "play/camera.h"
 #include "records/awards.h"

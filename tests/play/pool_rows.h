@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "level/world.h"
 #include "play/camera.h"
 #include "play/game.h"

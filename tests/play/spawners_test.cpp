@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cell_fixture.h"
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/random.h"
 #include "play/cells.h"
 #include "play/spawners.h"

@@ -2,7 +2,7 @@
 // every cell take pool rows in visiting order, so row k holds the (k + 1)-th cell visited.
 #include <gtest/gtest.h>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "level/world.h"
 #include "play/camera.h"
 #include "play/game.h"

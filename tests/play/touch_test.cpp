@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/random.h"
 #include "core/settings.h"

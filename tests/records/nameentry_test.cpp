@@ -1,9 +1,9 @@
 // The name entry screen and its editing step, on scripted input and the virtual clock.
-#include "records/nameentry.h"
+#include "frontend/nameentry.h"
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/draw.h"
-#include "core/enginetest.h"
+#include "frame/enginetest.h"
 #include "core/random.h"
 #include "core/timeutil.h"
 #include "records/scorefile.h"

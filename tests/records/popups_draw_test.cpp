@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/display.h"
+#include "frame/display.h"
 #include "platform/gfx.h"
 #include "platform/testhooks.h"
 #include "play/camera.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/globals.h"
+#include "state/globals.h"
 #include "frontend/calendar.h"
 #include "frontend/title.h"
 #include "level/leveldate.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "build_settings.h"
-#include "core/globals.h"
+#include "state/globals.h"
 #include "core/text.h"
 #include "records/scramble.h"
 #include "tests/records/fixture.h"

@@ -55,8 +55,8 @@
 #include <vector>
 
 #include "core/controls.h"
-#include "core/pause.h"
-#include "core/display.h"
+#include "frame/pause.h"
+#include "frame/display.h"
 #include "core/num.h"
 #include "core/random.h"
 #include "core/sound.h"
@@ -69,9 +69,9 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/testhooks.h"
-#include "core/app.h"
+#include "app.h"
 #include "play/camera.h"
-#include "play/driver.h"
+#include "driver.h"
 #include "play/game.h"
 #include "play/player.h"
 #include "play/tiles.h"

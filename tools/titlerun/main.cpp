@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
-#include "core/display.h"
-#include "core/pause.h"
-#include "core/shutdown.h"
+#include "app.h"
+#include "frame/display.h"
+#include "frame/pause.h"
+#include "frame/shutdown.h"
 #include "frontend/title.h"
 #include "platform/clock.h"
 #include "platform/files.h"

@@ -1,34 +1,22 @@
-#include "core/assets.h"
+#include "frame/assets.h"
 
 #include <string>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
-#include "core/enginetest.h"
+#include "frame/enginetest.h"
 #include "core/fonts.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "core/ink.h"
 #include "core/log.h"
 #include "core/settings.h"
-#include "core/shutdown.h"
+#include "core/quit.h"
 #include "core/sound.h"
 #include "core/text.h"
-#include "frontend/title.h"
+#include "state/title.h"
 #include "music/music.h"
 #include "platform/files.h"
 #include "records/scorefile.h"
-
-pf::Image CommonIconsF = 0;
-pf::Image CommonIcons = 0;
-pf::Image logo = 0;
-pf::Image PeLogo = 0;
-pf::Sound BadgeGet = 0;
-pf::Image BadgeIcons = 0;
-pf::Image gamelogo = 0;
-pf::Image arcI = 0;
-pf::Image gridIm = 0;
-pf::Sound theme = 0;
-pf::Sound closure = 0;
 
 namespace {
 constexpr int kSmooth = pf::ImgMasked | pf::ImgFiltered;

@@ -1,14 +1,16 @@
-// Drawing of the score pop-ups and the comments; both run inside the frame routine.
+// The score pop-ups and the comments: queued by anyone, drawn inside the frame routine.
+#include "core/messages.h"
+
+#include <memory>
 #include <string>
 
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/num.h"
 #include "platform/gfx.h"
-#include "play/camera.h"
-#include "records/popups.h"
-#include "records/scores.h"
+#include "state/camera.h"
+#include "state/messages.h"
 
 void DrawScores() {
     pf::SetFont(Font[3]);
@@ -54,4 +56,12 @@ void DrawComments() {
         else
             ++it;
     }
+}
+
+void AddComment(const std::string& txt, int c) {
+    com = std::make_shared<ment>();
+    com->txt = txt;
+    com->tick = 0;
+    com->c = c;
+    comments.push_back(com);
 }

@@ -16,3 +16,9 @@ int CLS3d(int clear);
 // Ends the frame. rate and ignored are not read (the pace is always 60); showCursor 1 draws
 // the pointer. Returns 0, or what the pause screen chose in the frame it ran (1 or 99).
 int fps(int rate, int ignored, int showCursor);
+
+// The two screens fps runs inside a frame: the pause screen that Escape opens during a game
+// and the options panel of every frame. Both run frames of their own through fps, so fps
+// reaches them only through these; each sets its own here (frame/pause.cpp, frame/options.cpp).
+extern int (*PauseScreen)();
+extern int (*OptionPanel)();

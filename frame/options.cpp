@@ -1,12 +1,13 @@
-#include "core/options.h"
+#include "frame/options.h"
 
 #include <algorithm>
 #include <array>
 
-#include "core/app.h"
-#include "core/assets.h"
+#include "state/program.h"
+#include "state/assets.h"
 #include "core/controls.h"
-#include "core/display.h"
+#include "frame/display.h"
+#include "frame/frame.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/mouse.h"
@@ -15,9 +16,6 @@
 #include "core/text.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
-
-int OptionScreen = 0;
-int optin = -300;
 
 namespace {
 constexpr int VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40;
@@ -195,6 +193,9 @@ int SnapSlider(int value) {
     if (value > 94) return 100;
     return value;
 }
+
+// The panel fps runs in every frame.
+int (*OptionPanel)() = Option;
 
 int Option() {
     const KeepPointer kept;

@@ -1,21 +1,14 @@
-#include "core/display.h"
+#include "frame/display.h"
 
 #include <string>
 
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "core/log.h"
 #include "core/settings.h"
-#include "core/shutdown.h"
+#include "core/quit.h"
 #include "platform/files.h"
-#include "records/popups.h"
+#include "core/messages.h"
 #include "records/scorefile.h"
-
-int MyScrw = 800, MyScrh = 600;
-int JScrw = 1280, JScrh = 960;
-std::array<int, 2500> ResolutionW{}, ResolutionH{};
-int MostResses = 0;
-int FirstRun = 0;
-bool ChangingRes = false;
 
 namespace {
 bool OpenPlatform(int w, int h, int depth, int hz, bool fullscreen) {
@@ -25,7 +18,6 @@ const DisplayOps kPlatform{pf::ListModes, pf::ModeExists, OpenPlatform};
 
 constexpr const char* kRule = "-=-=-=-=-=-=-=-=-=-=-=-=-=-";
 constexpr const char* kMarker = "crash.dat";
-std::string gMarkerPath;  // where the marker was made, "" when there is none
 
 bool KeptShape(long long w, long long h) {
     return w * 10 / 16 == h || w * 9 / 16 == h || w * 3 / 4 == h;
@@ -76,12 +68,6 @@ void SetVirtualScreen() {
     pf::SetVirtualResolution(JScrw, JScrh);
 }
 
-void RemoveModeMarker() {
-    if (gMarkerPath.empty()) return;
-    pf::DeleteFile(gMarkerPath);
-    gMarkerPath.clear();
-}
-
 int ChangeRes() {
     // The options panel keeps reacting while it slides out: a second Apply waits its turn.
     if (ChangingRes) return 0;
@@ -119,7 +105,7 @@ int ChangeRes() {
         pf::TextFile marker;
         if (marker.OpenWrite(kMarker)) marker.Close();
         const std::string here = pf::CurrentDir();
-        gMarkerPath = here.empty() ? std::string(kMarker) : here + "/" + kMarker;
+        ModeMarkerPath = here.empty() ? std::string(kMarker) : here + "/" + kMarker;
     }
 
     if (!Display.Open(MyScrw, MyScrh, depth, 60, depth != 0)) {

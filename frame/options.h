@@ -4,9 +4,7 @@
 #pragma once
 #include <string>
 
-extern int OptionScreen;  // 1 while the panel is wanted open (Tab flips it in fps)
-extern int optin;         // the panel's slide offset: -300 at start, resting at -428 or 20;
-                          // below -250 the panel counts as closed
+#include "state/options.h"
 
 // Runs the panel for this frame; called by fps in every frame. Returns 0.
 int Option();

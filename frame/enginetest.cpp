@@ -1,17 +1,17 @@
-#include "core/enginetest.h"
+#include "frame/enginetest.h"
 
 #include <string>
 
-#include "core/assets.h"
-#include "core/display.h"
+#include "state/assets.h"
+#include "state/display.h"
 #include "core/draw.h"
-#include "core/frame.h"
+#include "frame/frame.h"
 #include "core/ink.h"
 #include "core/log.h"
 #include "core/num.h"
 #include "core/random.h"
 #include "core/settings.h"
-#include "core/shutdown.h"
+#include "core/quit.h"
 #include "core/sound.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"

@@ -1,6 +1,8 @@
-// Shut-down. Finish is the only way the program ends: it writes the settings and the score
-// file, closes the display and the log, and ends the program.
+// The end of the process: how the program ends, whether it has, and the end for a failure.
+// Finish (frame/shutdown.h), the orderly end, saves everything first.
 #pragma once
+
+#include <string>
 
 // Ends the program with a status. The game's own ending exits the process; a test or a
 // headless run puts its own ending here, which returns, and every screen loop then sees
@@ -10,6 +12,11 @@ extern void (*EndProgram)(int status);
 extern bool Ended;
 extern int EndStatus;
 
-void Finish();
 // Ends the program with a message when it cannot go on (no display at all).
 void FailAndEnd(const char* message);
+
+// Where ChangeRes made its marker "crash.dat" while it runs ("" when there is none).
+extern std::string ModeMarkerPath;
+// Removes that marker, whatever the working folder is now: a run that ends, cleanly or with
+// a message, leaves none behind.
+void RemoveModeMarker();

@@ -1,23 +1,12 @@
-#include "core/shutdown.h"
+#include "frame/shutdown.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "core/display.h"
+#include "state/display.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "records/scorefile.h"
-
-namespace {
-[[noreturn]] void ExitProcess(int status) { std::exit(status); }
-}  // namespace
-
-void (*EndProgram)(int status) = ExitProcess;
-bool Ended = false;
-int EndStatus = 0;
 
 void Finish() {
     if (Ended) return;
@@ -39,19 +28,4 @@ void Finish() {
     Ended = true;
     EndStatus = 0;
     EndProgram(0);
-}
-
-void FailAndEnd(const char* message) {
-    if (Ended) return;
-    Debug(message);
-    std::fprintf(stderr, "Quillop Vizezuzozi: %s\n", message);
-    pf::CloseAudio();
-    pf::ShowMessage("Quillop Vizezuzozi", message);
-    pf::CloseDisplay();
-    CloseLog();
-    // The failure has its message: the marker would only be left for nobody to read.
-    RemoveModeMarker();
-    Ended = true;
-    EndStatus = 1;
-    EndProgram(1);
 }

@@ -1,4 +1,4 @@
-#include "play/driver.h"
+#include "driver.h"
 
 #include <cmath>
 #include <cstring>
@@ -7,10 +7,10 @@
 
 #include <stdlib.h>
 
-#include "core/app.h"
-#include "core/display.h"
-#include "core/enginetest.h"
-#include "core/shutdown.h"
+#include "app.h"
+#include "frame/display.h"
+#include "frame/enginetest.h"
+#include "frame/shutdown.h"
 #include "frontend/calendar.h"
 #include "level/getlevel.h"
 #include "level/leveldate.h"

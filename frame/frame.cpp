@@ -1,29 +1,28 @@
-#include "core/frame.h"
+#include "frame/frame.h"
 
 #include <malloc.h>
 
 #include <climits>
 #include <string>
 
-#include "core/app.h"
-#include "core/assets.h"
-#include "core/display.h"
+#include "state/program.h"
+#include "state/assets.h"
+#include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
 #include "core/mouse.h"
 #include "core/num.h"
-#include "core/options.h"
-#include "core/pause.h"
 #include "core/screenshot.h"
 #include "core/settings.h"
-#include "core/shutdown.h"
+#include "frame/shutdown.h"
+#include "state/options.h"
 #include "core/timeutil.h"
 #include "music/music.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
-#include "play/game.h"
-#include "records/popups.h"
+#include "state/game.h"
+#include "core/messages.h"
 
 uint32_t LastFrame = 0;
 int Frametook = 0;
@@ -98,12 +97,12 @@ int fps(int rate, int ignored, int showCursor) {
         // No pause while a display-mode change is under way.
         if (pf::KeyDown(VkEscape) && InGame == 1 && !ChangingRes) {
             InGame = 2;
-            result = PauseMe();
+            result = PauseScreen();
             InGame = 1;
         }
     }
     // 7.
-    Option();
+    OptionPanel();
     // 8.
     ResetDraw();
     pf::SetScale(1.5f, 1.5f);

@@ -3,18 +3,14 @@
 #pragma once
 #include <cstdint>
 
+#include "state/program.h"
+
 int RunGame();
 
 // When set (tests of the tables), RunGame returns after the first half of start-up,
 // before any folder, file or display is touched.
 extern bool StartUpOnly;
 
-// What the program is running: 0 the title, 1 a game, 2 the pause screen, 3 the credits.
-extern int InGame;
-// Games start from a control; never anything but 0.
-extern int MouseInput;
-// Binding sets the options panel offers.
-extern int AvailablePlayers;
 // Clock reading before which start-up keeps the last loading screen up.
 extern uint32_t StartDeadline;
 

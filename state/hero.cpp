@@ -1,4 +1,4 @@
-#include "play/player.h"
+#include "state/hero.h"
 
 int pPower = 0;
 std::array<int, 10> TrailB{};

@@ -1,5 +1,4 @@
-// Loaded assets shared by several areas, and the two loaders that fill them after the
-// display opens (at start-up and after every display-mode change).
+// Loaded assets shared by several areas (frame/assets.h loads them).
 #pragma once
 #include "platform/audio.h"
 #include "platform/gfx.h"
@@ -15,10 +14,3 @@ extern pf::Image arcI;          // "arc.png", 100 frames of 128x128
 extern pf::Image gridIm;        // "grid.png", 16 frames of 128x128
 extern pf::Sound theme;         // "Theme.ogg", the title music
 extern pf::Sound closure;       // "Closure.ogg", the end-credits music
-
-// Fonts, icons, logos and the opening sound from "Common/" (with the first-opening frame),
-// then the badges, the sound effects and the score file from the week folder. Returns 0.
-int LoadCommon();
-// The sprite sheets, images and music of the week folder, with the engine test after the
-// hero's sheets and a loading-screen frame after each later group. Returns 0.
-int LoadGame();

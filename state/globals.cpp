@@ -1,4 +1,4 @@
-#include "core/globals.h"
+#include "state/globals.h"
 
 const std::string GameName1 = "Quillop";
 const std::string GameName2 = "Vizezuzozi";

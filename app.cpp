@@ -1,20 +1,20 @@
-#include "core/app.h"
+#include "app.h"
 
 #include <string>
 
 #include "build_settings.h"
-#include "core/assets.h"
+#include "frame/assets.h"
 #include "core/controls.h"
-#include "core/display.h"
+#include "frame/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
-#include "core/frame.h"
-#include "core/globals.h"
+#include "frame/frame.h"
+#include "state/globals.h"
 #include "core/ink.h"
 #include "core/log.h"
-#include "core/options.h"
+#include "frame/options.h"
 #include "core/settings.h"
-#include "core/shutdown.h"
+#include "frame/shutdown.h"
 #include "core/sound.h"
 #include "core/stars.h"
 #include "core/text.h"
@@ -39,9 +39,6 @@
 #include "records/scramble.h"
 
 bool StartUpOnly = false;
-int InGame = 0;
-int MouseInput = 0;
-int AvailablePlayers = 4;
 uint32_t StartDeadline = 0;
 
 namespace {

@@ -1,18 +1,18 @@
-#include "core/pause.h"
+#include "frame/pause.h"
 
 #include <cmath>
 #include <cstdlib>
 
 #include "core/controls.h"
-#include "core/display.h"
+#include "state/display.h"
 #include "core/draw.h"
-#include "core/enginetest.h"
+#include "frame/enginetest.h"
 #include "core/fonts.h"
-#include "core/frame.h"
-#include "core/globals.h"
+#include "frame/frame.h"
+#include "state/globals.h"
 #include "core/num.h"
 #include "core/random.h"
-#include "core/shutdown.h"
+#include "frame/shutdown.h"
 #include "core/timeutil.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
@@ -226,6 +226,9 @@ void OldTitleText(int n, float turn) {
     ScatteredTitle();
 }
 }  // namespace
+
+// The screen fps opens on Escape during a game.
+int (*PauseScreen)() = PauseMe;
 
 int PauseMe() {
     // Opening.

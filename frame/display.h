@@ -5,17 +5,7 @@
 #include <vector>
 
 #include "platform/gfx.h"
-
-extern int MyScrw, MyScrh;  // the real mode; 800x600 before the display first opens
-extern int JScrw, JScrh;    // the virtual screen: 1280x960, 1600x900 or 1440x900
-
-// Kept display modes at 1..MostResses (entry 0 unused; at most 2499 modes).
-extern std::array<int, 2500> ResolutionW, ResolutionH;
-extern int MostResses;
-// 0 until the first opening has shown its first frame.
-extern int FirstRun;
-// True while ChangeRes runs: it is not entered again and no pause screen opens meanwhile.
-extern bool ChangingRes;
+#include "state/display.h"
 
 // How the display is reached; tests put a display of their own choosing here.
 struct DisplayOps {
@@ -36,6 +26,3 @@ void SetVirtualScreen();
 // Opens the display (or reopens it) in the mode the settings ask for and loads every asset
 // again. Returns 0.
 int ChangeRes();
-// Removes the marker "crash.dat" that ChangeRes leaves while it runs, whatever the working
-// folder is now: a run that ends, cleanly or with a message, leaves none behind.
-void RemoveModeMarker();

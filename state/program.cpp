@@ -1,0 +1,5 @@
+#include "state/program.h"
+
+int InGame = 0;
+int MouseInput = 0;
+int AvailablePlayers = 4;
