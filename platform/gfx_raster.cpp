@@ -73,6 +73,7 @@ std::vector<std::vector<int16_t>> gKeepSpans;
 bool gDirty = false;
 int gChangedLo = 0, gChangedHi = 0;  // rows drawn on since TakeChangedRows
 std::atomic<int> gBandsLeft{0};       // bands of the batch in flight still running
+DrawTally gTally;
 
 // ---- four pixels at a time -----------------------------------------------------------
 
@@ -742,17 +743,19 @@ Workers gWorkers;
 
 // ---- queueing ------------------------------------------------------------------------
 
-void Push(Cmd& c) {
+// Queues the command clipped to the buffer; false when nothing of it is left.
+bool Push(Cmd& c) {
     c.bx0 = std::max(c.bx0, 0);
     c.by0 = std::max(c.by0, 0);
     c.bx1 = std::min(c.bx1, gW);
     c.by1 = std::min(c.by1, gH);
-    if (c.bx0 >= c.bx1 || c.by0 >= c.by1) return;
+    if (c.bx0 >= c.bx1 || c.by0 >= c.by1) return false;
     if (gQueue.cmds.size() >= kMaxQueued) SubmitQueued();
     const uint32_t idx = static_cast<uint32_t>(gQueue.cmds.size());
     gQueue.cmds.push_back(c);
     for (int b = c.by0 / kBandH, e = (c.by1 - 1) / kBandH; b <= e; ++b)
         gQueue.bands[static_cast<size_t>(b)].push_back(idx);
+    return true;
 }
 
 // Waits for the batch with the workers and empties it for reuse.
@@ -895,7 +898,9 @@ void QueueTexture(const Texture& t, const Affine& a, const Paint& p) {
         if (!Invert(c, a)) return;
         MapBox(c, a);
     }
-    Push(c);
+    if (!Push(c)) return;
+    ++gTally.sprites;
+    gTally.scaled += c.path != PBlit;
 }
 
 void QueueRect(const Affine& a, double w, double h, const Paint& p) {
@@ -1099,3 +1104,5 @@ void KeepUntilFlushed(std::vector<uint32_t>&& px, std::vector<int16_t>&& spans) 
 }
 
 }  // namespace pf::gfxi
+
+pf::DrawTally pf::DrawsQueued() { return gfxi::gTally; }
