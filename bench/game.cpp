@@ -8,6 +8,8 @@
 // piece sweeps all 1000 rows for hits every frame).
 // Run from the build folder (it reads Files/), in a release build, on two cores:
 //   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c 0,1 ./bench_game [frames]
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -91,9 +93,17 @@ double ScreenCopyMs() {
     return ms[ms.size() / 2];
 }
 
+// CPU time of the whole program: a frame that took long in wall time but not in CPU time
+// waited for the machine.
+double ProcessCpuMs() {
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
 // What one frame cost and what it drew.
 struct FrameCost {
-    double ms = 0;
+    double ms = 0, cpu = 0;  // wall time, and CPU time of every thread of the program
     int live = 0;
     long long sprites = 0, scaled = 0;
 };
@@ -121,12 +131,15 @@ void Measure(const char* what, int frames, double copyMs, const std::function<vo
         }
         if (eachFrame) eachFrame();
         const pf::DrawTally before = pf::DrawsQueued();
+        const double c0 = ProcessCpuMs();
         const auto t0 = Clock::now();
         PlayFrame();
         const auto t1 = Clock::now();
+        const double c1 = ProcessCpuMs();
         const pf::DrawTally after = pf::DrawsQueued();
         FrameCost f;
         f.ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        f.cpu = c1 - c0;
         f.live = LiveRows();
         f.sprites = after.sprites - before.sprites;
         f.scaled = after.scaled - before.scaled;
@@ -159,11 +172,24 @@ void Measure(const char* what, int frames, double copyMs, const std::function<vo
     const size_t top = std::min<size_t>(5, order.size());
     std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(top), order.end(),
                       [&](size_t a, size_t b) { return cost[a].ms > cost[b].ms; });
+    // The typical frame, to read the slowest against.
+    auto medianOf = [&](auto field) {
+        std::vector<double> v;
+        for (const FrameCost& f : cost) v.push_back(static_cast<double>(field(f)));
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("  median frame: cpu %.2f ms, live rows %.0f, sprites %.0f, scaled %.0f\n",
+                medianOf([](const FrameCost& f) { return f.cpu; }),
+                medianOf([](const FrameCost& f) { return f.live; }),
+                medianOf([](const FrameCost& f) { return f.sprites; }),
+                medianOf([](const FrameCost& f) { return f.scaled; }));
     std::printf("  slowest frames:\n");
     for (size_t i = 0; i < top; ++i) {
         const FrameCost& f = cost[order[i]];
-        std::printf("    frame %4zu  %6.2f ms (%5.1f copies)  live rows %4d  sprites %5lld  scaled %4lld\n",
-                    order[i], f.ms, f.ms / copyMs, f.live, f.sprites, f.scaled);
+        std::printf("    frame %4zu  %6.2f ms (%5.1f copies, cpu %5.2f ms)  live rows %4d  "
+                    "sprites %5lld  scaled %4lld\n",
+                    order[i], f.ms, f.ms / copyMs, f.cpu, f.live, f.sprites, f.scaled);
     }
 }
 
