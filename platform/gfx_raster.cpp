@@ -636,18 +636,24 @@ void RunBand(const Batch& batch, int band) {
 
 // ---- threads -------------------------------------------------------------------------
 
-// Helper threads: one per core (at most 4), so that submitted draws use every core while
-// the frame sleeps; a caller that waits for them works too.
+// The cores this process may run on (its affinity mask, not the machine's count).
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
+// Helper threads: with the caller, who works while it waits, one drawing thread per
+// usable core (at most 4 in all); a thread more than there are cores only takes turns
+// with the others and holds up the band it was halfway through. On a single core one
+// helper still draws while the frame sleeps, and the caller only waits.
 int ThreadCount() {
     if (const char* env = std::getenv("QV_DRAW_THREADS")) {
         const int n = std::atoi(env);
         if (n >= 1) return std::min(n, 16);
     }
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    int n = 1;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) n = CPU_COUNT(&set);
-    return std::clamp(n, 1, 4);
+    return std::clamp(UsableCores() - 1, 1, 3);
 }
 
 // Helper threads that sleep until given a run of tasks. Start hands them the tasks and
@@ -670,6 +676,7 @@ public:
         if (!started_) {
             started_ = true;
             const int n = ThreadCount();
+            callerWorks_ = n < UsableCores();
             for (int i = 0; i < n; ++i) threads_.emplace_back([this] { Loop(); });
         }
         job_ = std::move(fn);  // no helper reads it between runs
@@ -685,7 +692,7 @@ public:
     }
     void Finish() {
         if (!running_) return;
-        Work(round_, tasks_);
+        if (callerWorks_) Work(round_, tasks_);
         std::unique_lock<std::mutex> lk(m_);
         idle_.wait(lk, [this] { return done_.load() == tasks_; });
         running_ = false;
@@ -738,6 +745,7 @@ private:
     std::atomic<uint64_t> next_{0};  // run number << 32 | next task
     std::atomic<int> done_{0};
     bool stop_ = false, started_ = false, running_ = false;
+    bool callerWorks_ = true;  // the caller takes tasks too (not when that oversubscribes)
 };
 Workers gWorkers;
 
@@ -1039,13 +1047,17 @@ void SubmitQueued(int afterTasks, std::function<void(int)> after) {
     gBandsLeft.store(bands);
     // Tasks are taken in order, so by the time one takes an after task every band is
     // taken; it only waits for the last few to be done.
-    gWorkers.Start(bands + afterTasks, [bands, after = std::move(after)](int i) {
+    gWorkers.Start(bands + afterTasks, [bands, afterTasks, after = std::move(after)](int i) {
         if (i < bands) {
             RunBand(gFlight, gFlight.busy[static_cast<size_t>(i)]);
-            gBandsLeft.fetch_sub(1, std::memory_order_release);
+            if (gBandsLeft.fetch_sub(1, std::memory_order_acq_rel) == 1 && afterTasks > 0)
+                gBandsLeft.notify_all();
             return;
         }
-        while (gBandsLeft.load(std::memory_order_acquire) > 0) std::this_thread::yield();
+        // Asleep (a futex), not spinning: on few cores a spinning thread takes the time of
+        // the one drawing the last band.
+        for (int left; (left = gBandsLeft.load(std::memory_order_acquire)) > 0;)
+            gBandsLeft.wait(left, std::memory_order_acquire);
         after(i - bands);
     });
 }
