@@ -127,6 +127,29 @@ template <int Op, bool Plain>
 inline void Put4(uint32_t* d, __m128i s, __m128i mod) {
     // Clear texels change nothing in any blend but the opaque copy.
     if (Op != OpCopy && _mm_movemask_epi8(_mm_cmpeq_epi32(s, Zero())) == 0xFFFF) return;
+    if constexpr (Op == OpOver) {
+        // Four opaque texels hide what is under them: no need to read it (the mix gives
+        // the same bytes, the buffer's share being 0). Tinted draws are seldom opaque.
+        if constexpr (Plain) {
+            const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            const bool opaque =
+                _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha)) == 0xFFFF;
+            Store4(d, opaque ? s : Blend<OpOver>(Load4(d), s));
+        } else {
+            // Tinted: the texels stay in 16-bit lanes from the tint to the mix.
+            const __m128i half = _mm_set1_epi16(128), k255 = _mm_set1_epi16(255);
+            __m128i lo = _mm_unpacklo_epi8(s, Zero()), hi = _mm_unpackhi_epi8(s, Zero());
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, mod), half), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, mod), half), 8);
+            const __m128i dv = Load4(d);
+            __m128i dlo = _mm_unpacklo_epi8(dv, Zero()), dhi = _mm_unpackhi_epi8(dv, Zero());
+            dlo = Div255(_mm_mullo_epi16(dlo, _mm_sub_epi16(k255, SplatAlpha(lo))));
+            dhi = Div255(_mm_mullo_epi16(dhi, _mm_sub_epi16(k255, SplatAlpha(hi))));
+            // Both shares are at most 255: the saturating pack is the saturating add.
+            Store4(d, _mm_packus_epi16(_mm_add_epi16(dlo, lo), _mm_add_epi16(dhi, hi)));
+        }
+        return;
+    }
     if (!Plain) s = Modulate(s, mod);
     Store4(d, Blend<Op>(Load4(d), s));
 }
