@@ -30,6 +30,9 @@ namespace {
 
 constexpr int kBandH = 32;                 // rows per band
 constexpr size_t kMaxQueued = 1u << 18;    // run early past this many commands
+// Queued draws go to idle drawing threads once there are this many, so that they draw
+// while the frame goes on with its logic instead of all at the end of it.
+constexpr size_t kEarlyBatch = 256;
 
 enum Kind : uint8_t { KClear, KTexture, KRect, KOval, KLine, KPoint };
 enum Path : uint8_t { PBlit, PScaled, PAffine };
@@ -73,6 +76,8 @@ std::vector<std::vector<int16_t>> gKeepSpans;
 bool gDirty = false;
 int gChangedLo = 0, gChangedHi = 0;  // rows drawn on since TakeChangedRows
 std::atomic<int> gBandsLeft{0};       // bands of the batch in flight still running
+std::mutex gBandsMutex;               // with gBandsDone: the after tasks wait for the bands
+std::condition_variable gBandsDone;
 DrawTally gTally;
 
 // ---- four pixels at a time -----------------------------------------------------------
@@ -449,10 +454,27 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                 const int L = std::min(t.spans[2 * r0], t.spans[2 * r1]);
                 const int R = std::max(t.spans[2 * r0 + 1], t.spans[2 * r1 + 1]);
                 if (L >= R) continue;
+                // The columns' texels run one way along the row, so the columns that read
+                // [L - reach, R) are one run: found by halving, not by walking to it.
                 const int reach = c.filtered ? 1 : 0;
-                auto clear = [&](int i) { return sc.colX[i] + reach < L || sc.colX[i] >= R; };
-                while (a < b && clear(a)) ++a;
-                while (b > a && clear(b - 1)) --b;
+                const int* col = sc.colX.data();
+                auto firstOf = [](int lo, int hi, auto&& pred) {
+                    while (lo < hi) {
+                        const int mid = lo + (hi - lo) / 2;
+                        if (pred(mid))
+                            hi = mid;
+                        else
+                            lo = mid + 1;
+                    }
+                    return lo;
+                };
+                if (du >= 0) {
+                    a = firstOf(0, n, [&](int i) { return col[i] + reach >= L; });
+                    b = firstOf(a, n, [&](int i) { return col[i] >= R; });
+                } else {
+                    a = firstOf(0, n, [&](int i) { return col[i] < R; });
+                    b = firstOf(a, n, [&](int i) { return col[i] + reach < L; });
+                }
                 if (a >= b) continue;
             }
             uint32_t* d = Row(y) + c.bx0;
@@ -713,6 +735,8 @@ public:
         running_ = true;
         wake_.notify_all();
     }
+    // Every task of the last run is done (or none was started): Finish would not wait.
+    bool Idle() const { return !running_ || done_.load(std::memory_order_acquire) == tasks_; }
     void Finish() {
         if (!running_) return;
         if (callerWorks_) Work(round_, tasks_);
@@ -786,6 +810,7 @@ bool Push(Cmd& c) {
     gQueue.cmds.push_back(c);
     for (int b = c.by0 / kBandH, e = (c.by1 - 1) / kBandH; b <= e; ++b)
         gQueue.bands[static_cast<size_t>(b)].push_back(idx);
+    if (gQueue.cmds.size() >= kEarlyBatch && gWorkers.Idle()) SubmitQueued();
     return true;
 }
 
@@ -1073,14 +1098,18 @@ void SubmitQueued(int afterTasks, std::function<void(int)> after) {
     gWorkers.Start(bands + afterTasks, [bands, afterTasks, after = std::move(after)](int i) {
         if (i < bands) {
             RunBand(gFlight, gFlight.busy[static_cast<size_t>(i)]);
-            if (gBandsLeft.fetch_sub(1, std::memory_order_acq_rel) == 1 && afterTasks > 0)
-                gBandsLeft.notify_all();
+            if (gBandsLeft.fetch_sub(1, std::memory_order_acq_rel) == 1 && afterTasks > 0) {
+                { std::lock_guard<std::mutex> lk(gBandsMutex); }  // a waiter is asleep or sees 0
+                gBandsDone.notify_all();
+            }
             return;
         }
-        // Asleep (a futex), not spinning: on few cores a spinning thread takes the time of
-        // the one drawing the last band.
-        for (int left; (left = gBandsLeft.load(std::memory_order_acquire)) > 0;)
-            gBandsLeft.wait(left, std::memory_order_acquire);
+        // Asleep, not spinning: on few cores a spinning thread takes the time of the one
+        // drawing the last band.
+        if (gBandsLeft.load(std::memory_order_acquire) > 0) {
+            std::unique_lock<std::mutex> lk(gBandsMutex);
+            gBandsDone.wait(lk, [] { return gBandsLeft.load(std::memory_order_acquire) == 0; });
+        }
         after(i - bands);
     });
 }
