@@ -1,15 +1,20 @@
 // The cost of one game frame (update, draw submission and present; the pacing wait costs
 // nothing on the virtual clock) on a busy level: level 4 of a Saturday, reached the way a
 // game reaches it, the hero running right (Right held) so the camera sweeps on and the
-// spawners fire as they come into reach, and jumping now and then. Prints the median and the worst of 2,000 frames, first of the
+// spawners fire as they come into reach, and jumping now and then. Prints the median, the
+// 99th percentile and the worst of 2,000 frames, also as multiples of one full-screen copy
+// timed in the same run, and the five slowest frames with what they drew; first of the
 // level as it plays, then with 200 creatures and 24 pieces of ice kept live on screen (each
 // piece sweeps all 1000 rows for hits every frame).
 // Run from the build folder (it reads Files/), in a release build, on two cores:
 //   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c 0,1 ./bench_game [frames]
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <vector>
@@ -70,13 +75,48 @@ void Crowd(int creatures, int ice) {
     }
 }
 
-// Plays `frames` frames of a fresh Saturday level 4 and prints their median and worst.
-void Measure(const char* what, int frames, const std::function<void()>& eachFrame) {
+// One full-screen copy (1280 x 960 pixels of 4 bytes), in ms: the unit the frame times are
+// also given in, so that runs on other machines compare. The median of a few, timed here
+// beside the frames.
+double ScreenCopyMs() {
+    using Clock = std::chrono::steady_clock;
+    const size_t bytes = size_t{1280} * 960 * 4;
+    std::vector<unsigned char> from(bytes, 1), to(bytes, 0);
+    std::vector<double> ms;
+    for (int i = 0; i < 31; ++i) {
+        from[static_cast<size_t>(i) * 4096 % bytes] = static_cast<unsigned char>(i);
+        const auto t0 = Clock::now();
+        std::memcpy(to.data(), from.data(), bytes);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        asm volatile("" : : "r"(to.data()) : "memory");  // the copy is not optimised away
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// CPU time of the whole program: a frame that took long in wall time but not in CPU time
+// waited for the machine.
+double ProcessCpuMs() {
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
+// What one frame cost and what it drew.
+struct FrameCost {
+    double ms = 0, cpu = 0;  // wall time, and CPU time of every thread of the program
+    int live = 0;
+    long long sprites = 0, scaled = 0;
+};
+
+// Plays `frames` frames of a fresh Saturday level 4 and prints their median, 99th
+// percentile and worst, in ms and in full-screen copies, and the five slowest frames.
+void Measure(const char* what, int frames, double copyMs, const std::function<void()>& eachFrame) {
     StartDay(2026, 12, 19);
     ReachLevel(4);
     using Clock = std::chrono::steady_clock;
-    std::vector<double> ms;
-    ms.reserve(static_cast<size_t>(frames));
+    std::vector<FrameCost> cost;
+    cost.reserve(static_cast<size_t>(frames));
     int mostLive = 0;
     const auto send = [](int control, bool down) {
         pf::ScriptAt(pf::FrameNumber(), {down ? pf::ScriptEvent::KeyDownEv : pf::ScriptEvent::KeyUpEv,
@@ -91,34 +131,67 @@ void Measure(const char* what, int frames, const std::function<void()>& eachFram
             send(CtlButton2, jumping);
         }
         if (eachFrame) eachFrame();
+        const pf::DrawTally before = pf::DrawsQueued();
+        const double c0 = ProcessCpuMs();
         const auto t0 = Clock::now();
         PlayFrame();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        mostLive = std::max(mostLive, LiveRows());
+        const auto t1 = Clock::now();
+        const double c1 = ProcessCpuMs();
+        const pf::DrawTally after = pf::DrawsQueued();
+        FrameCost f;
+        f.ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        f.cpu = c1 - c0;
+        f.live = LiveRows();
+        f.sprites = after.sprites - before.sprites;
+        f.scaled = after.scaled - before.scaled;
+        cost.push_back(f);
+        mostLive = std::max(mostLive, f.live);
     }
     send(CtlRight, false);
     if (jumping) send(CtlButton2, false);
     CloseGame();
     InGame = 0;
-    std::vector<double> sorted = ms;
+    std::vector<double> sorted;
+    for (const FrameCost& f : cost) sorted.push_back(f.ms);
     std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    const double p99 = sorted[sorted.size() * 99 / 100];
+    const double worst = sorted.back();
     std::printf("game frame over %zu frames of a Saturday level 4, %s (most live objects %d):\n",
-                ms.size(), what, mostLive);
+                cost.size(), what, mostLive);
     // The 99th percentile shows whether a bad worst frame is the level or the machine.
-    std::printf("  median %.3f ms, 99th percentile %.3f ms, worst %.3f ms at frame %td "
-                "(budget 16.7 ms; aim below 4.2 ms)\n",
-                sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back(),
-                std::max_element(ms.begin(), ms.end()) - ms.begin());
+    std::printf("  median %.3f ms, 99th percentile %.3f ms, worst %.3f ms "
+                "(budget 16.7 ms; aim below 4.2 ms); worst / median %.2f\n",
+                median, p99, worst, worst / median);
+    std::printf("  in full-screen copies (%.3f ms each): median %.1f, 99th percentile %.1f, "
+                "worst %.1f\n",
+                copyMs, median / copyMs, p99 / copyMs, worst / copyMs);
     // A slow frame that comes back at the same place from run to run is the game's; one that
     // moves is the machine's.
-    std::vector<size_t> order(ms.size());
+    std::vector<size_t> order(cost.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     const size_t top = std::min<size_t>(5, order.size());
     std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(top), order.end(),
-                      [&](size_t a, size_t b) { return ms[a] > ms[b]; });
-    std::printf("  slowest frames:");
-    for (size_t i = 0; i < top; ++i) std::printf(" %zu (%.2f ms)", order[i], ms[order[i]]);
-    std::printf("\n");
+                      [&](size_t a, size_t b) { return cost[a].ms > cost[b].ms; });
+    // The typical frame, to read the slowest against.
+    auto medianOf = [&](auto field) {
+        std::vector<double> v;
+        for (const FrameCost& f : cost) v.push_back(static_cast<double>(field(f)));
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("  median frame: cpu %.2f ms, live rows %.0f, sprites %.0f, scaled %.0f\n",
+                medianOf([](const FrameCost& f) { return f.cpu; }),
+                medianOf([](const FrameCost& f) { return f.live; }),
+                medianOf([](const FrameCost& f) { return f.sprites; }),
+                medianOf([](const FrameCost& f) { return f.scaled; }));
+    std::printf("  slowest frames:\n");
+    for (size_t i = 0; i < top; ++i) {
+        const FrameCost& f = cost[order[i]];
+        std::printf("    frame %4zu  %6.2f ms (%5.1f copies, cpu %5.2f ms)  live rows %4d  "
+                    "sprites %5lld  scaled %4lld\n",
+                    order[i], f.ms, f.ms / copyMs, f.cpu, f.live, f.sprites, f.scaled);
+    }
 }
 
 }  // namespace
@@ -146,8 +219,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_game: run it from the build folder (no Files/?)\n");
         return 1;
     }
-    Measure("as it plays", frames, nullptr);
-    Measure("200 creatures and 24 ice live", frames, [] { Crowd(200, 24); });
+    const double copyMs = ScreenCopyMs();
+    Measure("as it plays", frames, copyMs, nullptr);
+    Measure("200 creatures and 24 ice live", frames, copyMs, [] { Crowd(200, 24); });
     HeadlessCleanUp(folder);
     return 0;
 }

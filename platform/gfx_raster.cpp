@@ -30,6 +30,9 @@ namespace {
 
 constexpr int kBandH = 32;                 // rows per band
 constexpr size_t kMaxQueued = 1u << 18;    // run early past this many commands
+// Queued draws go to idle drawing threads once there are this many, so that they draw
+// while the frame goes on with its logic instead of all at the end of it.
+constexpr size_t kEarlyBatch = 256;
 
 enum Kind : uint8_t { KClear, KTexture, KRect, KOval, KLine, KPoint };
 enum Path : uint8_t { PBlit, PScaled, PAffine };
@@ -73,6 +76,9 @@ std::vector<std::vector<int16_t>> gKeepSpans;
 bool gDirty = false;
 int gChangedLo = 0, gChangedHi = 0;  // rows drawn on since TakeChangedRows
 std::atomic<int> gBandsLeft{0};       // bands of the batch in flight still running
+std::mutex gBandsMutex;               // with gBandsDone: the after tasks wait for the bands
+std::condition_variable gBandsDone;
+DrawTally gTally;
 
 // ---- four pixels at a time -----------------------------------------------------------
 
@@ -126,6 +132,29 @@ template <int Op, bool Plain>
 inline void Put4(uint32_t* d, __m128i s, __m128i mod) {
     // Clear texels change nothing in any blend but the opaque copy.
     if (Op != OpCopy && _mm_movemask_epi8(_mm_cmpeq_epi32(s, Zero())) == 0xFFFF) return;
+    if constexpr (Op == OpOver) {
+        // Four opaque texels hide what is under them: no need to read it (the mix gives
+        // the same bytes, the buffer's share being 0). Tinted draws are seldom opaque.
+        if constexpr (Plain) {
+            const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            const bool opaque =
+                _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha)) == 0xFFFF;
+            Store4(d, opaque ? s : Blend<OpOver>(Load4(d), s));
+        } else {
+            // Tinted: the texels stay in 16-bit lanes from the tint to the mix.
+            const __m128i half = _mm_set1_epi16(128), k255 = _mm_set1_epi16(255);
+            __m128i lo = _mm_unpacklo_epi8(s, Zero()), hi = _mm_unpackhi_epi8(s, Zero());
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, mod), half), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, mod), half), 8);
+            const __m128i dv = Load4(d);
+            __m128i dlo = _mm_unpacklo_epi8(dv, Zero()), dhi = _mm_unpackhi_epi8(dv, Zero());
+            dlo = Div255(_mm_mullo_epi16(dlo, _mm_sub_epi16(k255, SplatAlpha(lo))));
+            dhi = Div255(_mm_mullo_epi16(dhi, _mm_sub_epi16(k255, SplatAlpha(hi))));
+            // Both shares are at most 255: the saturating pack is the saturating add.
+            Store4(d, _mm_packus_epi16(_mm_add_epi16(dlo, lo), _mm_add_epi16(dhi, hi)));
+        }
+        return;
+    }
     if (!Plain) s = Modulate(s, mod);
     Store4(d, Blend<Op>(Load4(d), s));
 }
@@ -425,10 +454,27 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                 const int L = std::min(t.spans[2 * r0], t.spans[2 * r1]);
                 const int R = std::max(t.spans[2 * r0 + 1], t.spans[2 * r1 + 1]);
                 if (L >= R) continue;
+                // The columns' texels run one way along the row, so the columns that read
+                // [L - reach, R) are one run: found by halving, not by walking to it.
                 const int reach = c.filtered ? 1 : 0;
-                auto clear = [&](int i) { return sc.colX[i] + reach < L || sc.colX[i] >= R; };
-                while (a < b && clear(a)) ++a;
-                while (b > a && clear(b - 1)) --b;
+                const int* col = sc.colX.data();
+                auto firstOf = [](int lo, int hi, auto&& pred) {
+                    while (lo < hi) {
+                        const int mid = lo + (hi - lo) / 2;
+                        if (pred(mid))
+                            hi = mid;
+                        else
+                            lo = mid + 1;
+                    }
+                    return lo;
+                };
+                if (du >= 0) {
+                    a = firstOf(0, n, [&](int i) { return col[i] + reach >= L; });
+                    b = firstOf(a, n, [&](int i) { return col[i] >= R; });
+                } else {
+                    a = firstOf(0, n, [&](int i) { return col[i] < R; });
+                    b = firstOf(a, n, [&](int i) { return col[i] + reach < L; });
+                }
                 if (a >= b) continue;
             }
             uint32_t* d = Row(y) + c.bx0;
@@ -635,18 +681,24 @@ void RunBand(const Batch& batch, int band) {
 
 // ---- threads -------------------------------------------------------------------------
 
-// Helper threads: one per core (at most 4), so that submitted draws use every core while
-// the frame sleeps; a caller that waits for them works too.
+// The cores this process may run on (its affinity mask, not the machine's count).
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
+// Helper threads: with the caller, who works while it waits, one drawing thread per
+// usable core (at most 4 in all); a thread more than there are cores only takes turns
+// with the others and holds up the band it was halfway through. On a single core one
+// helper still draws while the frame sleeps, and the caller only waits.
 int ThreadCount() {
     if (const char* env = std::getenv("QV_DRAW_THREADS")) {
         const int n = std::atoi(env);
         if (n >= 1) return std::min(n, 16);
     }
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    int n = 1;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) n = CPU_COUNT(&set);
-    return std::clamp(n, 1, 4);
+    return std::clamp(UsableCores() - 1, 1, 3);
 }
 
 // Helper threads that sleep until given a run of tasks. Start hands them the tasks and
@@ -669,6 +721,7 @@ public:
         if (!started_) {
             started_ = true;
             const int n = ThreadCount();
+            callerWorks_ = n < UsableCores();
             for (int i = 0; i < n; ++i) threads_.emplace_back([this] { Loop(); });
         }
         job_ = std::move(fn);  // no helper reads it between runs
@@ -682,9 +735,11 @@ public:
         running_ = true;
         wake_.notify_all();
     }
+    // Every task of the last run is done (or none was started): Finish would not wait.
+    bool Idle() const { return !running_ || done_.load(std::memory_order_acquire) == tasks_; }
     void Finish() {
         if (!running_) return;
-        Work(round_, tasks_);
+        if (callerWorks_) Work(round_, tasks_);
         std::unique_lock<std::mutex> lk(m_);
         idle_.wait(lk, [this] { return done_.load() == tasks_; });
         running_ = false;
@@ -737,22 +792,26 @@ private:
     std::atomic<uint64_t> next_{0};  // run number << 32 | next task
     std::atomic<int> done_{0};
     bool stop_ = false, started_ = false, running_ = false;
+    bool callerWorks_ = true;  // the caller takes tasks too (not when that oversubscribes)
 };
 Workers gWorkers;
 
 // ---- queueing ------------------------------------------------------------------------
 
-void Push(Cmd& c) {
+// Queues the command clipped to the buffer; false when nothing of it is left.
+bool Push(Cmd& c) {
     c.bx0 = std::max(c.bx0, 0);
     c.by0 = std::max(c.by0, 0);
     c.bx1 = std::min(c.bx1, gW);
     c.by1 = std::min(c.by1, gH);
-    if (c.bx0 >= c.bx1 || c.by0 >= c.by1) return;
+    if (c.bx0 >= c.bx1 || c.by0 >= c.by1) return false;
     if (gQueue.cmds.size() >= kMaxQueued) SubmitQueued();
     const uint32_t idx = static_cast<uint32_t>(gQueue.cmds.size());
     gQueue.cmds.push_back(c);
     for (int b = c.by0 / kBandH, e = (c.by1 - 1) / kBandH; b <= e; ++b)
         gQueue.bands[static_cast<size_t>(b)].push_back(idx);
+    if (gQueue.cmds.size() >= kEarlyBatch && gWorkers.Idle()) SubmitQueued();
+    return true;
 }
 
 // Waits for the batch with the workers and empties it for reuse.
@@ -895,7 +954,9 @@ void QueueTexture(const Texture& t, const Affine& a, const Paint& p) {
         if (!Invert(c, a)) return;
         MapBox(c, a);
     }
-    Push(c);
+    if (!Push(c)) return;
+    ++gTally.sprites;
+    gTally.scaled += c.path != PBlit;
 }
 
 void QueueRect(const Affine& a, double w, double h, const Paint& p) {
@@ -1034,13 +1095,21 @@ void SubmitQueued(int afterTasks, std::function<void(int)> after) {
     gBandsLeft.store(bands);
     // Tasks are taken in order, so by the time one takes an after task every band is
     // taken; it only waits for the last few to be done.
-    gWorkers.Start(bands + afterTasks, [bands, after = std::move(after)](int i) {
+    gWorkers.Start(bands + afterTasks, [bands, afterTasks, after = std::move(after)](int i) {
         if (i < bands) {
             RunBand(gFlight, gFlight.busy[static_cast<size_t>(i)]);
-            gBandsLeft.fetch_sub(1, std::memory_order_release);
+            if (gBandsLeft.fetch_sub(1, std::memory_order_acq_rel) == 1 && afterTasks > 0) {
+                { std::lock_guard<std::mutex> lk(gBandsMutex); }  // a waiter is asleep or sees 0
+                gBandsDone.notify_all();
+            }
             return;
         }
-        while (gBandsLeft.load(std::memory_order_acquire) > 0) std::this_thread::yield();
+        // Asleep, not spinning: on few cores a spinning thread takes the time of the one
+        // drawing the last band.
+        if (gBandsLeft.load(std::memory_order_acquire) > 0) {
+            std::unique_lock<std::mutex> lk(gBandsMutex);
+            gBandsDone.wait(lk, [] { return gBandsLeft.load(std::memory_order_acquire) == 0; });
+        }
         after(i - bands);
     });
 }
@@ -1099,3 +1168,5 @@ void KeepUntilFlushed(std::vector<uint32_t>&& px, std::vector<int16_t>&& spans) 
 }
 
 }  // namespace pf::gfxi
+
+pf::DrawTally pf::DrawsQueued() { return gfxi::gTally; }

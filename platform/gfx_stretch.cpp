@@ -93,53 +93,78 @@ void CopyRows(const uint32_t* src, int w, int y0, int y1, uint8_t* dst, int pitc
     }
 }
 
+// Source pixels [x, x + n) of rows s0 and s1 mixed with the row weights into four 16-bit
+// lanes a pixel at m + 4 * x (s0 alone, unweighted, when fy is 0).
+inline void MixRows(const uint32_t* s0, const uint32_t* s1, int fy, int x, int n, uint16_t* m) {
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i w0 = _mm_set1_epi16(static_cast<short>(256 - fy));
+    const __m128i w1 = _mm_set1_epi16(static_cast<short>(fy));
+    auto mix = [&](__m128i p0, __m128i p1) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(p0, w0), _mm_mullo_epi16(p1, w1)), half), 8);
+    };
+    const int end = x + n;
+    if (fy) {
+        for (; x + 4 <= end; x += 4) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s0 + x));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s1 + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(m + 4 * x),
+                             mix(_mm_unpacklo_epi8(a, Zero()), _mm_unpacklo_epi8(b, Zero())));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(m + 4 * x + 8),
+                             mix(_mm_unpackhi_epi8(a, Zero()), _mm_unpackhi_epi8(b, Zero())));
+        }
+        for (; x < end; ++x) {
+            const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(s0[x])), Zero());
+            const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(s1[x])), Zero());
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(m + 4 * x), mix(a, b));
+        }
+    } else {
+        for (; x + 4 <= end; x += 4) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s0 + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(m + 4 * x), _mm_unpacklo_epi8(a, Zero()));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(m + 4 * x + 8), _mm_unpackhi_epi8(a, Zero()));
+        }
+        for (; x < end; ++x)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(m + 4 * x),
+                             _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(s0[x])), Zero()));
+    }
+}
+
+template <bool SwapRB>
 void StretchRows(const uint32_t* src, int bw, int dw, int y0, int y1, int srcY0, int srcY1,
-                 uint8_t* dst, int pitch, bool swapRB) {
-    const Taps& cols = gT.cols;
-    const Taps& rowTaps = gT.rows;
+                 uint8_t* dst, int pitch) {
+    // Plain pointers: the stores below may alias anything, so members would be read again
+    // for every pixel.
+    const int* const colAt = gT.cols.at.data();
+    const Weights* const colW = gT.colW.data();
+    const int* const rowAt = gT.rows.at.data();
+    const uint16_t* const rowW = gT.rows.w.data();
     // Source columns any output pixel reads: [xa, xb], and one more lane-set for the
     // neighbour of the last (its weight is 0 where it lies past the edge).
-    const int xa = cols.at.front();
-    const int xb = std::min(cols.at.back() + 1, bw - 1);
-    std::vector<uint16_t>& m = tMixed;
-    m.resize(static_cast<size_t>(bw + 4) * 4);
+    const int xa = colAt[0];
+    const int xb = std::min(colAt[dw - 1] + 1, bw - 1);
+    std::vector<uint16_t>& mixed = tMixed;
+    mixed.resize(static_cast<size_t>(bw + 4) * 4);
+    uint16_t* const m = mixed.data();
     const __m128i half = _mm_set1_epi16(128);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (int y = y0; y < y1; ++y) {
-        const int r0 = rowTaps.at[static_cast<size_t>(y)];
-        const int fy = rowTaps.w[static_cast<size_t>(y)];
+        const int r0 = rowAt[y];
+        const int fy = rowW[y];
         if (r0 + (fy ? 1 : 0) < srcY0 || r0 >= srcY1) continue;
         const uint32_t* s0 = src + static_cast<size_t>(r0) * bw;
-        const uint32_t* s1 = fy ? s0 + bw : s0;
-        const __m128i w0 = _mm_set1_epi16(static_cast<short>(256 - fy));
-        const __m128i w1 = _mm_set1_epi16(static_cast<short>(fy));
-        for (int x = xa; x <= xb; x += 2) {
-            const bool two = x + 1 <= xb;
-            __m128i p0 = two ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s0 + x))
-                             : _mm_cvtsi32_si128(static_cast<int>(s0[x]));
-            p0 = _mm_unpacklo_epi8(p0, Zero());
-            if (fy) {
-                __m128i p1 = two ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s1 + x))
-                                 : _mm_cvtsi32_si128(static_cast<int>(s1[x]));
-                p1 = _mm_unpacklo_epi8(p1, Zero());
-                p0 = _mm_srli_epi16(
-                    _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(p0, w0), _mm_mullo_epi16(p1, w1)), half),
-                    8);
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(m.data() + 4 * x), p0);
-        }
+        MixRows(s0, fy ? s0 + bw : s0, fy, xa, xb - xa + 1, m);
         // The lane-set after the last (read with weight 0).
-        std::memcpy(m.data() + 4 * (xb + 1), m.data() + 4 * xb, 8);
+        std::memcpy(m + 4 * (xb + 1), m + 4 * xb, 8);
         uint32_t* d = reinterpret_cast<uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * pitch);
         auto pixel = [&](int i) {
-            return _mm_mullo_epi16(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(m.data() + 4 * cols.at[static_cast<size_t>(i)])),
-                gT.colW[static_cast<size_t>(i)].v);
+            return _mm_mullo_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 4 * colAt[i])),
+                                   colW[i].v);
         };
         auto finish = [&](__m128i a, __m128i b) {  // two pixels' products each: sum, round
             __m128i r = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b)), half);
             r = _mm_srli_epi16(r, 8);
-            return swapRB ? SwapLanes(r) : r;
+            return SwapRB ? SwapLanes(r) : r;
         };
         int i = 0;
         for (; i + 4 <= dw; i += 4) {
@@ -187,8 +212,10 @@ void StretchTask(const StretchTarget& t, int task, int srcY0, int srcY1) {
     const uint32_t* src = BackBuffer();
     if (t.dw == bw && t.dh == bh)
         CopyRows(src, bw, std::max(y0, srcY0), std::min(y1, srcY1), t.dst, t.pitch, t.swapRB);
+    else if (t.swapRB)
+        StretchRows<true>(src, bw, t.dw, y0, y1, srcY0, srcY1, t.dst, t.pitch);
     else
-        StretchRows(src, bw, t.dw, y0, y1, srcY0, srcY1, t.dst, t.pitch, t.swapRB);
+        StretchRows<false>(src, bw, t.dw, y0, y1, srcY0, srcY1, t.dst, t.pitch);
 }
 
 void StretchBackBufferRows(const StretchTarget& t, int srcY0, int srcY1) {

@@ -401,7 +401,14 @@ Font LoadFont(const std::string& name, int pixelSize, int lineHeight) {
     rec.kerning = FT_HAS_KERNING(face);
     rec.em = em;
     const Font h = NewFontSlot(std::move(rec));
-    if (!h) FT_Done_Face(face);
+    if (!h) {
+        FT_Done_Face(face);
+        return h;
+    }
+    // The printable ASCII glyphs are rendered while loading: on first use they would all
+    // land in one frame (a level's first, where the readouts first show).
+    FontRec& loaded = gFonts[static_cast<size_t>(h) & 0xFFFF];
+    for (uint32_t cp = 32; cp < 127; ++cp) GetGlyph(loaded, cp, true);
     return h;
 }
 

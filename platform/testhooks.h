@@ -47,6 +47,12 @@ struct DrawCall {
     std::string text;
 };
 void RecordDraws(bool on);
+// Image and text draws queued for the rasteriser since the start, and how many of them
+// were scaled or turned (the costlier paths). Benchmarks read them around a frame.
+struct DrawTally {
+    long long sprites = 0, scaled = 0;
+};
+DrawTally DrawsQueued();
 const std::vector<DrawCall>& RecordedDraws();
 void ClearRecordedDraws();
 

@@ -310,6 +310,41 @@ TEST_F(Raster, TurnedOvalsAndRects) {
     EXPECT_EQ(pm.at(48, 85), RGBA(0, 0, 0, 255));
 }
 
+// Runs of opaque texels are stored without reading what is under them; single texels go
+// through the full mix. Both give the same bytes, tinted or not, over any background, and
+// a run with one partly clear texel in it still mixes that one.
+TEST_F(Raster, OpaqueRunsBlendAsSingleTexels) {
+    std::vector<uint32_t> px(12);
+    for (int x = 0; x < 12; ++x) px[x] = RGBA(20 * x + 7, 250 - 13 * x, 90 + 11 * x, 255);
+    px[9] = RGBA(40, 200, 160, 77);
+    const Image row = CreateImage(12, 1, px.data(), 1, 0);
+    std::vector<Image> single;
+    for (int x = 0; x < 12; ++x) single.push_back(CreateImage(1, 1, &px[x], 1, 0));
+    struct Case {
+        int bg, r, g, b;
+        float alpha;
+    };
+    const Case cases[] = {
+        {0, 255, 255, 255, 1.0f}, {180, 255, 255, 255, 1.0f}, {90, 200, 120, 40, 1.0f},
+        {255, 10, 250, 128, 1.0f}, {60, 255, 255, 255, 0.6f}, {200, 90, 180, 255, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SetClearColor(c.bg, 255 - c.bg, c.bg / 2);
+        Cls();
+        SetBlend(BlendMode::Alpha);
+        SetColor(c.r, c.g, c.b);
+        SetAlpha(c.alpha);
+        DrawImage(row, 3, 5);
+        for (int x = 0; x < 12; ++x) DrawImage(single[static_cast<size_t>(x)], static_cast<float>(3 + x), 7);
+        for (int x = 0; x < 12; ++x)
+            EXPECT_EQ(At(3 + x, 5), At(3 + x, 7)) << "texel " << x << ", background " << c.bg
+                                                  << ", tint " << c.r << "," << c.g << "," << c.b
+                                                  << ", alpha " << c.alpha;
+    }
+    for (Image img : single) FreeImage(img);
+    FreeImage(row);
+}
+
 // Many draws in one frame (more than the queue holds at once) all land, in order.
 TEST_F(Raster, LongFramesKeepTheirOrder) {
     for (int i = 0; i < 300000; ++i) {
