@@ -29,11 +29,15 @@ void FailAndEnd(const char* message) {
     std::fprintf(stderr, "Quillop Vizezuzozi: %s\n", message);
     pf::CloseAudio();
     pf::ShowMessage("Quillop Vizezuzozi", message);
+    // The failure has its message: the marker would only be left for nobody to read.
+    CloseAndEnd(1);
+}
+
+void CloseAndEnd(int status) {
     pf::CloseDisplay();
     CloseLog();
-    // The failure has its message: the marker would only be left for nobody to read.
     RemoveModeMarker();
     Ended = true;
-    EndStatus = 1;
-    EndProgram(1);
+    EndStatus = status;
+    EndProgram(status);
 }

@@ -14,6 +14,9 @@ extern int EndStatus;
 
 // Ends the program with a message when it cannot go on (no display at all).
 void FailAndEnd(const char* message);
+// The last steps of every end: the display and the log closed, no mode marker left, then
+// EndProgram with the status.
+void CloseAndEnd(int status);
 
 // Where ChangeRes made its marker "crash.dat" while it runs ("" when there is none).
 extern std::string ModeMarkerPath;

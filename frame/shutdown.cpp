@@ -21,11 +21,6 @@ void Finish() {
     Debug("Bye!");
     Debug("");
     Debug("Play again, soon!!");
-    pf::CloseDisplay();
-    CloseLog();
     // A close during a display-mode change is still a clean end: no marker stays behind.
-    RemoveModeMarker();
-    Ended = true;
-    EndStatus = 0;
-    EndProgram(0);
+    CloseAndEnd(0);
 }
