@@ -794,7 +794,12 @@ private:
     bool stop_ = false, started_ = false, running_ = false;
     bool callerWorks_ = true;  // the caller takes tasks too (not when that oversubscribes)
 };
-Workers gWorkers;
+// Made on first use, after every namespace-scope object of the program: at exit it goes
+// first, finishing its last draws while the glyph pages and images they read still exist.
+Workers& Pool() {
+    static Workers w;
+    return w;
+}
 
 // ---- queueing ------------------------------------------------------------------------
 
@@ -810,14 +815,14 @@ bool Push(Cmd& c) {
     gQueue.cmds.push_back(c);
     for (int b = c.by0 / kBandH, e = (c.by1 - 1) / kBandH; b <= e; ++b)
         gQueue.bands[static_cast<size_t>(b)].push_back(idx);
-    if (gQueue.cmds.size() >= kEarlyBatch && gWorkers.Idle()) SubmitQueued();
+    if (gQueue.cmds.size() >= kEarlyBatch && Pool().Idle()) SubmitQueued();
     return true;
 }
 
 // Waits for the batch with the workers and empties it for reuse.
 void FinishFlight() {
     if (!gInFlight) return;
-    gWorkers.Finish();
+    Pool().Finish();
     for (int b : gFlight.busy) gFlight.bands[static_cast<size_t>(b)].clear();
     gFlight.busy.clear();
     gFlight.cmds.clear();
@@ -1095,7 +1100,7 @@ void SubmitQueued(int afterTasks, std::function<void(int)> after) {
     gBandsLeft.store(bands);
     // Tasks are taken in order, so by the time one takes an after task every band is
     // taken; it only waits for the last few to be done.
-    gWorkers.Start(bands + afterTasks, [bands, afterTasks, after = std::move(after)](int i) {
+    Pool().Start(bands + afterTasks, [bands, afterTasks, after = std::move(after)](int i) {
         if (i < bands) {
             RunBand(gFlight, gFlight.busy[static_cast<size_t>(i)]);
             if (gBandsLeft.fetch_sub(1, std::memory_order_acq_rel) == 1 && afterTasks > 0) {
@@ -1132,8 +1137,8 @@ void FlushDraws() {
 
 void RunParallel(int tasks, const std::function<void(int)>& fn) {
     FinishFlight();
-    gWorkers.Start(tasks, fn);
-    gWorkers.Finish();
+    Pool().Start(tasks, fn);
+    Pool().Finish();
 }
 
 void ResizeBackBuffer(int w, int h) {
