@@ -9,6 +9,7 @@
 // premultiplied by their alpha, which makes filtering and every blend a multiply or two;
 // the inner loops work on four pixels at a time with SSE2.
 #include <emmintrin.h>
+#include <immintrin.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -171,6 +172,52 @@ inline void Run(uint32_t* d, int n, __m128i mod, F&& fetch) {
         Put4<Op, Plain>(t, fetch(i, k), mod);
         std::memcpy(d + i, t, static_cast<size_t>(k) * 4);
     }
+}
+
+// ---- eight pixels at a time, where the processor has AVX2 ------------------------------
+// The same lane arithmetic as Put4 on twice the pixels (the 256-bit unpacks, shuffles and
+// packs work within each 128-bit half, so every pixel gets exactly the bytes Put4 gives it).
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+
+// Source-over of n forward texels s onto d, tinted by mod unless Plain; returns the pixels
+// done (a multiple of eight), the rest is left to the four-pixel path.
+template <bool Plain>
+__attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n, __m128i mod4) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(128), k255 = _mm256_set1_epi16(255);
+    const __m256i k257 = _mm256_set1_epi16(257);
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i mod = _mm256_broadcastsi128_si256(mod4);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, zero)) == -1) continue;  // all clear
+        __m256i lo = _mm256_unpacklo_epi8(sv, zero), hi = _mm256_unpackhi_epi8(sv, zero);
+        if constexpr (Plain) {
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sv, alpha), alpha)) == -1) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sv);  // all opaque
+                continue;
+            }
+        } else {
+            lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, mod), half), 8);
+            hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, mod), half), 8);
+        }
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i dlo = _mm256_unpacklo_epi8(dv, zero), dhi = _mm256_unpackhi_epi8(dv, zero);
+        const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF);
+        const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF);
+        dlo = _mm256_mullo_epi16(dlo, _mm256_sub_epi16(k255, alo));
+        dhi = _mm256_mullo_epi16(dhi, _mm256_sub_epi16(k255, ahi));
+        dlo = _mm256_mulhi_epu16(_mm256_add_epi16(dlo, half), k257);  // / 255, rounded
+        dhi = _mm256_mulhi_epu16(_mm256_add_epi16(dhi, half), k257);
+        __m256i out;
+        if constexpr (Plain)
+            out = _mm256_adds_epu8(_mm256_packus_epi16(dlo, dhi), sv);
+        else
+            out = _mm256_packus_epi16(_mm256_add_epi16(dlo, lo), _mm256_add_epi16(dhi, hi));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    }
+    return i;
 }
 
 inline __m128i Gather(const uint32_t* v, int k) {
@@ -347,8 +394,10 @@ void RunBlit(const Cmd& c, int y0, int y1) {
             if (!t.cover) {
                 const uint32_t* s = TexRow(t, v + 1) + 1 + u0;
                 if (c.dx > 0) {
-                    Run<Op, Plain>(d, n, mod, [&](int i, int k) {
-                        return k == 4 ? Load4(s + i) : Gather(s + i, k);
+                    int done = 0;
+                    if (Op == OpOver && kAvx2) done = Over8<Plain>(d, s, n, mod);
+                    Run<Op, Plain>(d + done, n - done, mod, [&](int i, int k) {
+                        return k == 4 ? Load4(s + done + i) : Gather(s + done + i, k);
                     });
                 } else {
                     Run<Op, Plain>(d, n, mod, [&](int i, int k) {

@@ -3,6 +3,7 @@
 // with SSE2, in bands of rows on the drawing threads. Each output row first mixes its two
 // source rows, then each output pixel mixes two neighbours of that mixed row.
 #include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,59 @@ inline void MixRows(const uint32_t* s0, const uint32_t* s1, int fy, int x, int n
     }
 }
 
+// MixRows four pixels at a time with AVX2, where the processor has it: the same lane
+// arithmetic, one pixel's four lanes beside the next's. Returns the pixels done.
+__attribute__((target("avx2"))) int MixRows4(const uint32_t* s0, const uint32_t* s1, int fy, int x,
+                                             int n, uint16_t* m) {
+    const __m256i half = _mm256_set1_epi16(128);
+    const __m256i w0 = _mm256_set1_epi16(static_cast<short>(256 - fy));
+    const __m256i w1 = _mm256_set1_epi16(static_cast<short>(fy));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s0 + x + i)));
+        __m256i r = a;
+        if (fy) {
+            const __m256i b = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s1 + x + i)));
+            r = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, w0),
+                                                                   _mm256_mullo_epi16(b, w1)), half), 8);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + 4 * (x + i)), r);
+    }
+    return i;
+}
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+
+// The output pixels of a mixed row, four a step with AVX2: two pixels' products to a
+// register, summed and rounded as in StretchRows. Returns the pixels done.
+template <bool SwapRB>
+__attribute__((target("avx2"))) int Columns4(const uint16_t* m, const int* colAt, const Weights* colW,
+                                             int dw, uint32_t* d) {
+    const __m256i half = _mm256_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 4 <= dw; i += 4) {
+        // Pixels i .. i + 3 times their weights, two to a register: [0 | 1], [2 | 3].
+        const __m256i a = _mm256_mullo_epi16(
+            _mm256_inserti128_si256(
+                _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 4 * colAt[i]))),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 4 * colAt[i + 1])), 1),
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&colW[i])));
+        const __m256i b = _mm256_mullo_epi16(
+            _mm256_inserti128_si256(
+                _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 4 * colAt[i + 2]))),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 4 * colAt[i + 3])), 1),
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&colW[i + 2])));
+        __m256i r = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(a, b), _mm256_unpackhi_epi64(a, b)), half);
+        r = _mm256_srli_epi16(r, 8);  // [0, 2 | 1, 3]
+        if (SwapRB)
+            r = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(r, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+        r = _mm256_permute4x64_epi64(r, _MM_SHUFFLE(3, 1, 2, 0));  // [0, 1 | 2, 3]
+        const __m128i px = _mm_packus_epi16(_mm256_castsi256_si128(r), _mm256_extracti128_si256(r, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(px, opaque));
+    }
+    return i;
+}
+
 template <bool SwapRB>
 void StretchRows(const uint32_t* src, int bw, int dw, int y0, int y1, int srcY0, int srcY1,
                  uint8_t* dst, int pitch) {
@@ -153,7 +207,9 @@ void StretchRows(const uint32_t* src, int bw, int dw, int y0, int y1, int srcY0,
         const int fy = rowW[y];
         if (r0 + (fy ? 1 : 0) < srcY0 || r0 >= srcY1) continue;
         const uint32_t* s0 = src + static_cast<size_t>(r0) * bw;
-        MixRows(s0, fy ? s0 + bw : s0, fy, xa, xb - xa + 1, m);
+        const uint32_t* s1 = fy ? s0 + bw : s0;
+        const int done = kAvx2 ? MixRows4(s0, s1, fy, xa, xb - xa + 1, m) : 0;
+        MixRows(s0, s1, fy, xa + done, xb - xa + 1 - done, m);
         // The lane-set after the last (read with weight 0).
         std::memcpy(m + 4 * (xb + 1), m + 4 * xb, 8);
         uint32_t* d = reinterpret_cast<uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * pitch);
@@ -166,7 +222,7 @@ void StretchRows(const uint32_t* src, int bw, int dw, int y0, int y1, int srcY0,
             r = _mm_srli_epi16(r, 8);
             return SwapRB ? SwapLanes(r) : r;
         };
-        int i = 0;
+        int i = kAvx2 ? Columns4<SwapRB>(m, colAt, colW, dw, d) : 0;
         for (; i + 4 <= dw; i += 4) {
             const __m128i lo = finish(pixel(i), pixel(i + 1));
             const __m128i hi = finish(pixel(i + 2), pixel(i + 3));

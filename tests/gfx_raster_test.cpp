@@ -310,16 +310,18 @@ TEST_F(Raster, TurnedOvalsAndRects) {
     EXPECT_EQ(pm.at(48, 85), RGBA(0, 0, 0, 255));
 }
 
-// Runs of opaque texels are stored without reading what is under them; single texels go
-// through the full mix. Both give the same bytes, tinted or not, over any background, and
-// a run with one partly clear texel in it still mixes that one.
+// Runs of opaque texels are stored without reading what is under them, and long rows go
+// eight or four texels a step; single texels go through the full mix. All give the same
+// bytes, tinted or not, over any background, and a run with one partly clear texel in it
+// still mixes that one (one such texel in the first eight, one in the next four).
 TEST_F(Raster, OpaqueRunsBlendAsSingleTexels) {
-    std::vector<uint32_t> px(12);
-    for (int x = 0; x < 12; ++x) px[x] = RGBA(20 * x + 7, 250 - 13 * x, 90 + 11 * x, 255);
+    std::vector<uint32_t> px(20);
+    for (int x = 0; x < 20; ++x) px[x] = RGBA(12 * x + 7, 250 - 11 * x, 90 + 8 * x, 255);
+    px[5] = RGBA(120, 30, 60, 140);
     px[9] = RGBA(40, 200, 160, 77);
-    const Image row = CreateImage(12, 1, px.data(), 1, 0);
+    const Image row = CreateImage(20, 1, px.data(), 1, 0);
     std::vector<Image> single;
-    for (int x = 0; x < 12; ++x) single.push_back(CreateImage(1, 1, &px[x], 1, 0));
+    for (int x = 0; x < 20; ++x) single.push_back(CreateImage(1, 1, &px[x], 1, 0));
     struct Case {
         int bg, r, g, b;
         float alpha;
@@ -335,8 +337,8 @@ TEST_F(Raster, OpaqueRunsBlendAsSingleTexels) {
         SetColor(c.r, c.g, c.b);
         SetAlpha(c.alpha);
         DrawImage(row, 3, 5);
-        for (int x = 0; x < 12; ++x) DrawImage(single[static_cast<size_t>(x)], static_cast<float>(3 + x), 7);
-        for (int x = 0; x < 12; ++x)
+        for (int x = 0; x < 20; ++x) DrawImage(single[static_cast<size_t>(x)], static_cast<float>(3 + x), 7);
+        for (int x = 0; x < 20; ++x)
             EXPECT_EQ(At(3 + x, 5), At(3 + x, 7)) << "texel " << x << ", background " << c.bg
                                                   << ", tint " << c.r << "," << c.g << "," << c.b
                                                   << ", alpha " << c.alpha;
