@@ -219,6 +219,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_game: run it from the build folder (no Files/?)\n");
         return 1;
     }
+    // In a game the title and calendar run for seconds before a level, long enough for the
+    // larger sprite sources asked for at start-up to load on their thread; here the level
+    // follows at once, and its first frame would share the cores with their decoding.
+    pf::WaitForLargerSources();
     const double copyMs = ScreenCopyMs();
     Measure("as it plays", frames, copyMs, nullptr);
     Measure("200 creatures and 24 ice live", frames, copyMs, [] { Crowd(200, 24); });

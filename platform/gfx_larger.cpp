@@ -28,6 +28,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/gfx_internal.h"
+#include "platform/testhooks.h"
 
 namespace pf::gfxi {
 
@@ -63,7 +64,13 @@ public:
         std::lock_guard<std::mutex> lock(m_);
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         q_.push_back(st);
+        ++busy_;
         cv_.notify_one();
+    }
+    // Until every queued load has finished.
+    void WaitIdle() {
+        std::unique_lock<std::mutex> lock(m_);
+        idle_.wait(lock, [this] { return busy_ == 0; });
     }
     ~Loader() {
         {
@@ -85,19 +92,23 @@ private:
                 st = q_.front().lock();
                 q_.pop_front();
             }
-            if (!st) continue;  // its image was freed meanwhile
-            std::shared_ptr<const LargerFrames> frames = st->load();
-            malloc_trim(0);  // give back the decoded picture
-            {
-                std::lock_guard<std::mutex> lock(st->m);
-                st->frames = std::move(frames);
-                st->status = 2;
+            if (st) {  // else its image was freed meanwhile
+                std::shared_ptr<const LargerFrames> frames = st->load();
+                malloc_trim(0);  // give back the decoded picture
+                {
+                    std::lock_guard<std::mutex> lock(st->m);
+                    st->frames = std::move(frames);
+                    st->status = 2;
+                }
+                st->ready.notify_all();
             }
-            st->ready.notify_all();
+            std::lock_guard<std::mutex> lock(m_);
+            if (--busy_ == 0) idle_.notify_all();
         }
     }
     std::mutex m_;
-    std::condition_variable cv_;
+    std::condition_variable cv_, idle_;
+    int busy_ = 0;  // loads queued or running
     std::deque<std::weak_ptr<LargerState>> q_;
     std::thread thread_;
     bool stop_ = false;
@@ -237,3 +248,9 @@ bool LargerTexture(const ImageRec& im, int frame, float scale, Texture& t, int& 
 }
 
 }  // namespace pf::gfxi
+
+namespace pf {
+
+void WaitForLargerSources() { gfxi::gLoader.WaitIdle(); }
+
+}  // namespace pf

@@ -53,6 +53,9 @@ struct DrawTally {
     long long sprites = 0, scaled = 0;
 };
 DrawTally DrawsQueued();
+// Waits until the larger sprite sources asked for so far have loaded (they load on a thread
+// of their own), so that a benchmark does not time their decoding.
+void WaitForLargerSources();
 const std::vector<DrawCall>& RecordedDraws();
 void ClearRecordedDraws();
 

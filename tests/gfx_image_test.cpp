@@ -567,4 +567,21 @@ TEST_F(LargerSources, OnTheRealClockTheLargerSourceArrivesWithoutWaiting) {
     FreeImage(img);
 }
 
+// Waiting for the loads asked for so far leaves the largest source ready for the next draw.
+TEST_F(LargerSources, WaitingForTheLoadsLeavesEverySourceReady) {
+    UseVirtualClock(false);
+    WaitForLargerSources();  // nothing asked for yet: returns at once
+    const Image img = LoadImage(Path("s.png"), 8, 8, 0, 2, ImgMasked);
+    ASSERT_NE(img, 0);
+    SetScale(4, 4);
+    Cls();
+    DrawImage(img, 60, 40, 0);  // asks for the 4x source
+    WaitForLargerSources();
+    Cls();
+    DrawImage(img, 60, 40, 0);
+    EXPECT_EQ(At(60 + 16, 40 + 16), kYellow) << std::hex << At(60 + 16, 40 + 16);
+    SetScale(1, 1);
+    FreeImage(img);
+}
+
 }  // namespace
