@@ -131,6 +131,7 @@ TEST(Tools, AutoplayTakesScriptLinesInFrameOrder) {
     ASSERT_EQ(Shell(run + " --script " + temp.Path("sorted.txt") + " 2>&1", sorted), 0) << sorted;
     ASSERT_EQ(Shell(run + " --script " + temp.Path("unsorted.txt") + " 2>&1", unsorted), 0) << unsorted;
     EXPECT_EQ(unsorted, sorted);
+    EXPECT_NE(sorted.find("\nfinal frame 200 level 1 px "), std::string::npos) << sorted;
     EXPECT_EQ(sorted.find("\nfinal frame 200 level 1 px 96.000 "), std::string::npos) << sorted;  // he moved
 }
 

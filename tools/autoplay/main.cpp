@@ -439,6 +439,8 @@ void Line(const char* tag, int frame) {
                 fezcount, PoolHash());
 }
 
+constexpr int VkEscape = 27, VkDown = 40;
+
 // Before frame F of --quit: Escape opens the pause in that frame's fps; the pause's own
 // frames then get Down (frames 3-4) and the first action control (frames 6-7).
 void PauseAndQuit() {
@@ -447,14 +449,11 @@ void PauseAndQuit() {
         pf::ScriptAt(g + pauseFrame - 1,
                      pf::ScriptEvent{down ? pf::ScriptEvent::KeyDownEv : pf::ScriptEvent::KeyUpEv, vk});
     };
-    constexpr int VkEscape = 27, VkDown = 40;
     at(3, VkDown, true);
     at(4, VkDown, false);
     at(6, ControlKey("b1"), true);
     at(7, ControlKey("b1"), false);
-    // No frame passes while the pause waits for Escape to be let go: let go there.
-    PauseWaitHook = [] { Send(VkEscape, false); };
-    Send(VkEscape, true);
+    Send(VkEscape, true);  // let go in the pause's wait (PauseWaitHook, set in main)
 }
 
 // The pause screen runs its own frames inside one game frame: they count towards --frames,
@@ -472,7 +471,7 @@ void CountFlip(int) {
     ++budget.pauseFrames;
     if (budget.Used() >= budget.limit && !budget.leaving) {
         budget.leaving = true;
-        Send(27, true);  // Escape
+        Send(VkEscape, true);
     }
 }
 
@@ -625,7 +624,7 @@ int main(int argc, char** argv) {
     platformCue = SoundAudio.CueSound;
     SoundAudio.CueSound = RecordingCue;
     // A pause that waits for Escape to be let go sees no frame pass: let go there.
-    PauseWaitHook = [] { Send(27, false); };
+    PauseWaitHook = [] { Send(VkEscape, false); };
     pf::OnFlip(CountFlip);
     RandomPlayer player(a.seed);
     GameCredits = CountedCredits;

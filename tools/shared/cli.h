@@ -48,8 +48,12 @@ public:
     // with "-" (a negative number aside).
     std::string Plain() {
         const std::string w = Word();
-        if (w.size() > 1 && w[0] == '-' && (w[1] < '0' || w[1] > '9')) Fail(w + ": no such option");
+        if (IsOption(w)) Fail(w + ": no such option");
         return w;
+    }
+    // A word that starts with "-", a negative number aside.
+    static bool IsOption(const std::string& w) {
+        return w.size() > 1 && w[0] == '-' && (w[1] < '0' || w[1] > '9');
     }
     // The words not read yet.
     int Left() const { return argc_ - at_; }

@@ -40,9 +40,16 @@ inline std::string RunInPrivateTemp(const char* tool, const char* prefix) {
         std::exit(1);
     }
     std::fflush(nullptr);
+    // Held back until the parent forwards them, so an interrupt in between cannot end the
+    // parent before it removes the folder.
+    sigset_t forwarded, before;
+    sigemptyset(&forwarded);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&forwarded, sig);
+    ::sigprocmask(SIG_BLOCK, &forwarded, &before);
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0) {
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
         std::fprintf(stderr, "%s: cannot start the run: %s\n", tool, std::strerror(errno));
         std::filesystem::remove_all(dir, ec);
         std::exit(1);
@@ -52,6 +59,7 @@ inline std::string RunInPrivateTemp(const char* tool, const char* prefix) {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent) std::_Exit(1);
         ::setenv("TMPDIR", dir.c_str(), 1);
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
         return dir;
     }
     detail::gRunChild = child;
@@ -59,6 +67,7 @@ inline std::string RunInPrivateTemp(const char* tool, const char* prefix) {
     sa.sa_handler = detail::ForwardSignal;
     sigemptyset(&sa.sa_mask);
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(sig, &sa, nullptr);
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) {

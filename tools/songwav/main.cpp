@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
             master = static_cast<int>(cli.NumberOf(a, 0, 100, "volumes are 0 to 100", "a volume"));
         } else if (a == "--music") {
             musicLevel = static_cast<int>(cli.NumberOf(a, 0, 100, "volumes are 0 to 100", "a volume"));
-        } else if (a.size() > 1 && a[0] == '-' && (a[1] < '0' || a[1] > '9')) {
+        } else if (tools::Cli::IsOption(a)) {
             cli.Fail(a + ": no such option");
         } else {
             pos.push_back(a);

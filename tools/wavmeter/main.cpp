@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
             gain = std::strtod(v.c_str(), &end);
             if (end == v.c_str() || *end != '\0' || !(gain > 0) || !std::isfinite(gain))
                 cli.Fail(w + " " + v + ": a gain above 0");
-        } else if (w.size() > 1 && w[0] == '-') {
+        } else if (tools::Cli::IsOption(w)) {
             cli.Fail(w + ": no such option");
         } else {
             paths.push_back(w);
