@@ -1,10 +1,7 @@
-// The millisecond clock, the game's own timestamps and date texts and the calendar helpers;
-// the single-bit flags come with them (core/flags.h).
+// The millisecond clock, the game's own timestamps and date texts and the calendar helpers.
 #pragma once
 #include <cstdint>
 #include <string>
-
-#include "core/flags.h"
 
 uint32_t MMillisecs();
 

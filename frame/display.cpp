@@ -115,7 +115,6 @@ int ChangeRes() {
         Options[OptWidth] = MyScrw;
         Options[OptHeight] = MyScrh;
         if (!Display.Open(MyScrw, MyScrh, 0, 60, false)) {
-            RemoveModeMarker();
             ChangingRes = false;
             FailAndEnd("The display could not be opened, not even as a window of 800x600.");
             return 0;

@@ -1,10 +1,8 @@
 #include "frame/shutdown.h"
 
-#include "state/display.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "platform/audio.h"
-#include "platform/files.h"
 #include "platform/gfx.h"
 #include "records/scorefile.h"
 

@@ -6,6 +6,7 @@
 #include "state/display.h"
 #include "core/draw.h"
 #include "core/fonts.h"
+#include "core/flags.h"
 #include "core/timeutil.h"
 #include "frontend/graph.h"
 #include "frontend/panelparts.h"

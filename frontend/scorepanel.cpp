@@ -6,6 +6,7 @@
 #include "core/fonts.h"
 #include "state/assets.h"
 #include "core/mouse.h"
+#include "core/flags.h"
 #include "core/timeutil.h"
 #include "frontend/graph.h"
 #include "frontend/panelparts.h"

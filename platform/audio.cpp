@@ -485,9 +485,12 @@ Sound CreateSound(const std::vector<short>& mono, int rate) {
 }
 
 bool SoundSamples(Sound s, std::vector<short>& pcm, int& channels, int& rate) {
-    std::lock_guard<std::mutex> lock(gMix);
-    const std::shared_ptr<const SoundData> d = SoundOf(s);
-    if (!d) return false;
+    std::shared_ptr<const SoundData> d;
+    {
+        std::lock_guard<std::mutex> lock(gMix);
+        d = SoundOf(s);
+    }
+    if (!d) return false;  // the copy below needs no lock: the data is never changed
     pcm.assign(d->pcm.begin(), d->pcm.end());
     channels = d->channels;
     rate = d->rate;

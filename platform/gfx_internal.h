@@ -176,4 +176,7 @@ void StretchTask(const StretchTarget& t, int task, int srcY0, int srcY1);
 void StretchBackBuffer(const StretchTarget& t);
 void StretchBackBufferRows(const StretchTarget& t, int srcY0, int srcY1);
 
+// Whether the processor has AVX2: the wider loops of the blits and the stretch take it.
+bool HasAvx2();
+
 }  // namespace pf::gfxi

@@ -177,11 +177,18 @@ inline void Run(uint32_t* d, int n, __m128i mod, F&& fetch) {
 // ---- eight pixels at a time, where the processor has AVX2 ------------------------------
 // The same lane arithmetic as Put4 on twice the pixels (the 256-bit unpacks, shuffles and
 // packs work within each 128-bit half, so every pixel gets exactly the bytes Put4 gives it).
-// Read in a static initialiser, so the feature table is filled first.
-const bool kAvx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
+}  // namespace
+
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();  // may run before the library's own start-up fills the table
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+namespace {
+const bool kAvx2 = HasAvx2();
 
 // Source-over of n forward texels s onto d, tinted by mod unless Plain; returns the pixels
 // done (a multiple of eight), the rest is left to the four-pixel path.

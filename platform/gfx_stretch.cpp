@@ -151,11 +151,7 @@ __attribute__((target("avx2"))) int MixRows4(const uint32_t* s0, const uint32_t*
     }
     return i;
 }
-// Read in a static initialiser, so the feature table is filled first.
-const bool kAvx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
+const bool kAvx2 = HasAvx2();
 
 // The output pixels of a mixed row, four a step with AVX2: two pixels' products to a
 // register, summed and rounded as in StretchRows. Returns the pixels done.

@@ -9,7 +9,7 @@
 #include "state/display.h"
 #include "core/draw.h"
 #include "core/sound.h"
-#include "core/timeutil.h"
+#include "core/flags.h"
 #include "level/spawn.h"
 #include "level/world.h"
 #include "state/camera.h"

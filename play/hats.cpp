@@ -9,7 +9,7 @@
 #include "core/num.h"
 #include "core/random.h"
 #include "core/sound.h"
-#include "core/timeutil.h"
+#include "core/flags.h"
 #include "level/roster.h"
 #include "level/spawn.h"
 #include "level/world.h"

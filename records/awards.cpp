@@ -1,6 +1,6 @@
 #include "records/awards.h"
 
-#include "core/timeutil.h"
+#include "core/flags.h"
 #include "core/sound.h"
 #include "core/messages.h"
 

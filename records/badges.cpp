@@ -1,7 +1,7 @@
 #include "records/badges.h"
 
 #include "state/assets.h"
-#include "core/timeutil.h"
+#include "core/flags.h"
 #include "core/sound.h"
 #include "state/game.h"
 #include "core/messages.h"

@@ -22,7 +22,7 @@ struct Key {
     bool down;
 };
 
-class PauseScreen : public ScreenFixture {
+class PauseScreenTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
@@ -78,7 +78,7 @@ protected:
     std::vector<int> inGame_;
 };
 
-TEST_F(PauseScreen, EscapeInAGameShowsTheCopyTheTitleTextsAndTheMenu) {
+TEST_F(PauseScreenTest, EscapeInAGameShowsTheCopyTheTitleTextsAndTheMenu) {
     for (int f = 0; f < 3; ++f) EXPECT_EQ(GameFrame(), 0);
     pf::OnFlip(nullptr);
     const int r = PauseWith({{40, VkX, true}, {41, VkX, false}}, true);
@@ -200,7 +200,7 @@ TEST_F(PauseScreen, EscapeInAGameShowsTheCopyTheTitleTextsAndTheMenu) {
     }
 }
 
-TEST_F(PauseScreen, PictureOfThePause) {
+TEST_F(PauseScreenTest, PictureOfThePause) {
     for (int f = 0; f < 2; ++f) GameFrame();
     const int g = pf::FrameNumber();
     pf::OnFlip([this, g](int frame) {
@@ -213,7 +213,7 @@ TEST_F(PauseScreen, PictureOfThePause) {
     EXPECT_TRUE(pf::IsFile(shots_ + "/pause.png"));
 }
 
-TEST_F(PauseScreen, MenuKeysAndResults) {
+TEST_F(PauseScreenTest, MenuKeysAndResults) {
     pf::FakeJoysticks({"Pad"}, 12);
     CreateSticks();
     KeyV[3 * KeySet + CtlButton1] = 332;  // set 4, button 1: the stick's button 2
@@ -271,7 +271,7 @@ TEST_F(PauseScreen, MenuKeysAndResults) {
     EXPECT_EQ(pauseFrames_, 3);
 }
 
-TEST_F(PauseScreen, DownPastQuitShowsOneFrameWithoutAHighlight) {
+TEST_F(PauseScreenTest, DownPastQuitShowsOneFrameWithoutAHighlight) {
     PauseWith({{3, VkDown, true}, {4, VkDown, false}, {5, VkDown, true}, {6, VkDown, false},
                {8, VkX, true}, {9, VkX, false}},
               true);
@@ -287,7 +287,7 @@ TEST_F(PauseScreen, DownPastQuitShowsOneFrameWithoutAHighlight) {
     EXPECT_EQ(colourOf(6, "Continue"), 0);
 }
 
-TEST_F(PauseScreen, CloseRequestsEndTheProgramInsideThePause) {
+TEST_F(PauseScreenTest, CloseRequestsEndTheProgramInsideThePause) {
     // During its frames.
     const int g = pf::FrameNumber();
     pf::ScriptAt(g + 2, pf::ScriptEvent{pf::ScriptEvent::Close});
@@ -306,7 +306,7 @@ TEST_F(PauseScreen, CloseRequestsEndTheProgramInsideThePause) {
     EXPECT_TRUE(Ended);
 }
 
-TEST_F(PauseScreen, OlderVariant) {
+TEST_F(PauseScreenTest, OlderVariant) {
     InGame = 2;
     const int g = pf::FrameNumber();
     pf::ScriptAt(g + 2, {pf::ScriptEvent::KeyDownEv, VkDown});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/text.h"
+#include "core/flags.h"
 #include "core/timeutil.h"
 #include "platform/clock.h"
 

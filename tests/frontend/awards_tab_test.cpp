@@ -6,7 +6,7 @@
 
 #include "core/controls.h"
 #include "core/settings.h"
-#include "core/timeutil.h"
+#include "core/flags.h"
 #include "frontend/awardstab.h"
 #include "frontend/title.h"
 #include "level/roster.h"
