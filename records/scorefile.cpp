@@ -327,6 +327,10 @@ int LoadScores() {
         Debug("The last score save failed; the scores held in memory are kept.");
         return 0;
     }
+    // Saves of another copy hold it: the read and its backup copy see one and the same file.
+    // Without it the read goes on as before.
+    pf::FolderLock lock;
+    lock.Take(".", LockWaitMs);
     if (!ScoreFileBlocked) {
         if (!Exists(ScoreFileName)) return 0;
         pf::TextFile f;
