@@ -16,6 +16,7 @@ namespace {
 // The main font at line heights 15 down to 6, for labels that would not fit their boxes.
 constexpr int kLabelLines = 10;
 std::array<pf::Font, kLabelLines> gLabelFonts{};
+int gFontSteps = 0;
 int LabelLine(int i) { return 15 - i; }
 }  // namespace
 
@@ -98,7 +99,10 @@ void LoadFonts() {
         pf::FreeFont(gLabelFonts[static_cast<size_t>(i)]);
         gLabelFonts[static_cast<size_t>(i)] = loaded;
     }
+    ++gFontSteps;
 }
+
+int FontSteps() { return gFontSteps; }
 
 namespace {
 // Where a label may break in two: before the word after a blank, else before a capital

@@ -37,6 +37,9 @@ struct FontLoad {
 std::vector<FontLoad> FontPlan(int width);
 // The font step: loads the plan for MyScrw from the current folder ("Common/").
 void LoadFonts();
+// How many font steps have run: whatever was measured in the fonts of an earlier step is
+// measured again.
+int FontSteps();
 
 // A label set to fit a box: the font and one or two lines.
 struct FittedLabel {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <tuple>
 
 #include "state/program.h"
 #include "state/assets.h"
@@ -52,6 +54,29 @@ struct KeepPointer {
         my = y;
     }
 };
+
+// The binding names as fitted into their keys, by KeyV slot. Fitting measures every glyph
+// of a name in up to ten sizes, for each of the 32 buttons: it runs again only when a
+// slot's name, the font it starts from or the loaded fonts change.
+struct KeyLabelFit {
+    std::string caption;
+    pf::Font from = 0;
+    int fontSteps = -1;
+    FittedLabel label;
+};
+std::array<KeyLabelFit, std::tuple_size_v<decltype(KeyV)>> gKeyLabels;
+
+const FittedLabel& KeyLabel(size_t slot, const std::string& caption) {
+    KeyLabelFit& k = gKeyLabels[slot];
+    const pf::Font from = pf::GetFont();
+    if (k.fontSteps != FontSteps() || k.from != from || k.caption != caption) {
+        k.caption = caption;
+        k.from = from;
+        k.fontSteps = FontSteps();
+        k.label = FitLabel(caption, KeyLabelW, KeyLabelH);
+    }
+    return k.label;
+}
 
 void Rect(int x, int y, int w, int h) {
     pf::DrawRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
@@ -345,7 +370,7 @@ int ControlButton(int slot, int x, int y) {
         return 0;
     }
     // Inside the key's outline: a long name takes a smaller size, or two lines.
-    const FittedLabel label = FitLabel(caption, KeyLabelW, KeyLabelH);
+    const FittedLabel& label = KeyLabel(s, caption);
     const pf::Font panel = pf::GetFont();
     pf::SetFont(label.font);
     const int lines = static_cast<int>(label.lines.size());

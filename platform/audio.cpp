@@ -8,7 +8,10 @@
 // that lost its voice simply reports not playing, and cueing on it binds a new voice.
 //
 // The voice table is shared with the device callback under one mutex; the callback holds
-// it only while it mixes one buffer and never allocates.
+// it only while it mixes one buffer and never allocates or frees. Sample memory is never
+// freed under that mutex either: letting go of a long sound takes a while, and the
+// callback would wait for it (a gap in the sound). A call that drops a sound's last hold
+// moves it out and lets it go once the mutex is released.
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/quiet_stderr.h"
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -26,16 +30,31 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace pf {
 namespace {
+
+// Set while this thread holds gMix, so that releases under it can be counted for tests.
+thread_local bool tMixHeld = false;
+std::atomic<int> gReleased{0};
+std::atomic<int> gReleasedUnderLock{0};
 
 struct SoundData {
     std::vector<int16_t> pcm;  // interleaved frames
     int channels = 1;          // 1 or 2
     int rate = MixRate;
     int64_t frames = 0;
+
+    SoundData() = default;
+    SoundData(const SoundData&) = delete;
+    SoundData& operator=(const SoundData&) = delete;
+    ~SoundData() {
+        gReleased.fetch_add(1, std::memory_order_relaxed);
+        if (tMixHeld) gReleasedUnderLock.fetch_add(1, std::memory_order_relaxed);
+    }
 };
+using SoundRef = std::shared_ptr<const SoundData>;
 
 constexpr int kVoices = 256;  // more than the game's 236 effect slots and 6 music channels
 // Longest sound we agree to hold (about 50 minutes at 44.1 kHz); guards against files
@@ -47,7 +66,7 @@ struct Voice {
     // Shared with the sound table: a sound freed while a voice plays it goes on to its end
     // and is released with the voice's hold on it. The mixer never drops a hold (the memory
     // is let go by the game's thread, when the voice is bound again, stopped or freed).
-    std::shared_ptr<const SoundData> snd;
+    SoundRef snd;
     double pos = 0;  // position in source frames
     float vol = 1, pan = 0, rate = 1;
     bool paused = false;
@@ -55,15 +74,30 @@ struct Voice {
 };
 
 std::mutex gMix;
+
+// Holds gMix for a scope. A sound reference declared before it outlives it: whatever such
+// a reference still holds is released after the unlock.
+class MixLock {
+public:
+    MixLock() : lock_(gMix) { tMixHeld = true; }
+    ~MixLock() { tMixHeld = false; }
+    MixLock(const MixLock&) = delete;
+    MixLock& operator=(const MixLock&) = delete;
+
+private:
+    std::lock_guard<std::mutex> lock_;
+};
+
 std::array<Voice, kVoices> gVoice;
 // The loaded sounds, handle s at index s - 1. The mixing thread can still be running when
 // the program exits, so the table silences every voice before its sounds go.
-struct SoundTable : std::vector<std::shared_ptr<const SoundData>> {
+struct SoundTable : std::vector<SoundRef> {
     ~SoundTable() {
-        std::lock_guard<std::mutex> lock(gMix);
-        for (Voice& v : gVoice) {
-            v.active = false;
-            v.snd = nullptr;
+        std::array<SoundRef, kVoices> gone;
+        const MixLock lock;
+        for (size_t i = 0; i < gVoice.size(); ++i) {
+            gVoice[i].active = false;
+            gone[i] = std::move(gVoice[i].snd);
         }
     }
 };
@@ -169,7 +203,7 @@ void MixLocked(float* out, int frames) {
 }
 
 void SDLCALL Callback(void*, Uint8* stream, int len) {
-    std::lock_guard<std::mutex> lock(gMix);
+    const MixLock lock;
     MixLocked(reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float) * 2));
 }
 
@@ -191,7 +225,8 @@ Voice* Find(Channel c) {
 }
 
 // The channel's voice, binding a free one (or one whose sound has ended) when it has none.
-Voice* Bind(Channel c) {
+// A sound the taken voice still held is moved into `gone`.
+Voice* Bind(Channel c, SoundRef& gone) {
     if (c <= 0) return nullptr;
     if (Voice* v = Find(c)) return v;
     Voice* pick = nullptr;
@@ -203,12 +238,13 @@ Voice* Bind(Channel c) {
         if (!pick && !v.active) pick = &v;
     }
     if (!pick) return nullptr;
+    gone = std::move(pick->snd);
     *pick = Voice{};
     pick->owner = c;
     return pick;
 }
 
-std::shared_ptr<const SoundData> SoundOf(Sound s) {
+SoundRef SoundOf(Sound s) {
     if (s <= 0 || static_cast<size_t>(s) > gSounds.size()) return nullptr;
     return gSounds[static_cast<size_t>(s) - 1];
 }
@@ -217,7 +253,7 @@ std::shared_ptr<const SoundData> SoundOf(Sound s) {
 
 Sound Store(std::unique_ptr<SoundData> d) {
     if (!d || d->frames <= 0) return 0;
-    std::lock_guard<std::mutex> lock(gMix);
+    const MixLock lock;
     gSounds.push_back(std::move(d));
     return static_cast<Sound>(gSounds.size());
 }
@@ -485,9 +521,9 @@ Sound CreateSound(const std::vector<short>& mono, int rate) {
 }
 
 bool SoundSamples(Sound s, std::vector<short>& pcm, int& channels, int& rate) {
-    std::shared_ptr<const SoundData> d;
+    SoundRef d;
     {
-        std::lock_guard<std::mutex> lock(gMix);
+        const MixLock lock;
         d = SoundOf(s);
     }
     if (!d) return false;  // the copy below needs no lock: the data is never changed
@@ -499,80 +535,94 @@ bool SoundSamples(Sound s, std::vector<short>& pcm, int& channels, int& rate) {
 
 void FreeSound(Sound s) {
     // The handle is gone at once; a voice still playing the sound keeps it to its end.
-    std::shared_ptr<const SoundData> gone;
+    SoundRef gone;
     {
-        std::lock_guard<std::mutex> lock(gMix);
+        const MixLock lock;
         if (s <= 0 || static_cast<size_t>(s) > gSounds.size()) return;
         gone = std::move(gSounds[static_cast<size_t>(s) - 1]);
     }
 }
 
 Channel AllocChannel() {
-    std::lock_guard<std::mutex> lock(gMix);
+    const MixLock lock;
     gLastChannel = gLastChannel >= INT_MAX - 1 ? 1 : gLastChannel + 1;
     return gLastChannel;
 }
 
 void FreeChannel(Channel c) {
-    std::lock_guard<std::mutex> lock(gMix);
-    if (Voice* v = Find(c)) *v = Voice{};
+    SoundRef gone;
+    const MixLock lock;
+    if (Voice* v = Find(c)) {
+        gone = std::move(v->snd);
+        *v = Voice{};
+    }
     SettleIfSilent();
 }
 
 void CueSound(Sound s, Channel c) {
-    std::lock_guard<std::mutex> lock(gMix);
-    Voice* v = Bind(c);
+    SoundRef gone;
+    SoundRef was;
+    const MixLock lock;
+    Voice* v = Bind(c, gone);
     if (!v) return;
     // A missing sound still ends what the channel was playing.
-    v->snd = SoundOf(s);
+    was = std::exchange(v->snd, SoundOf(s));
     v->active = v->snd != nullptr;
     v->pos = 0;
     v->paused = true;
 }
 
 void ResumeChannel(Channel c) {
-    std::lock_guard<std::mutex> lock(gMix);
+    const MixLock lock;
     if (Voice* v = Find(c)) v->paused = false;
 }
 
 void PauseChannel(Channel c) {
-    std::lock_guard<std::mutex> lock(gMix);
+    const MixLock lock;
     if (Voice* v = Find(c)) v->paused = true;
 }
 
 void StopChannel(Channel c) {
-    std::lock_guard<std::mutex> lock(gMix);
+    SoundRef gone;
+    const MixLock lock;
     if (Voice* v = Find(c)) {
         v->active = false;
-        v->snd = nullptr;
+        gone = std::move(v->snd);
     }
     SettleIfSilent();
 }
 
 bool ChannelPlaying(Channel c) {
-    std::lock_guard<std::mutex> lock(gMix);
+    const MixLock lock;
     const Voice* v = Find(c);
     return v && v->active;
 }
 
 void SetChannelVolume(Channel c, float vol) {
-    std::lock_guard<std::mutex> lock(gMix);
-    if (Voice* v = Bind(c)) v->vol = std::clamp(Finite(vol), 0.0f, 16.0f);
+    SoundRef gone;
+    const MixLock lock;
+    if (Voice* v = Bind(c, gone)) v->vol = std::clamp(Finite(vol), 0.0f, 16.0f);
 }
 
 void SetChannelPan(Channel c, float p) {
-    std::lock_guard<std::mutex> lock(gMix);
-    if (Voice* v = Bind(c)) v->pan = std::clamp(Finite(p), -1.0f, 1.0f);
+    SoundRef gone;
+    const MixLock lock;
+    if (Voice* v = Bind(c, gone)) v->pan = std::clamp(Finite(p), -1.0f, 1.0f);
 }
 
 void SetChannelRate(Channel c, float r) {
-    std::lock_guard<std::mutex> lock(gMix);
-    if (Voice* v = Bind(c)) v->rate = std::clamp(Finite(r), 0.0f, 256.0f);
+    SoundRef gone;
+    const MixLock lock;
+    if (Voice* v = Bind(c, gone)) v->rate = std::clamp(Finite(r), 0.0f, 256.0f);
+}
+
+SoundReleaseCount SoundReleases() {
+    return {gReleased.load(std::memory_order_relaxed), gReleasedUnderLock.load(std::memory_order_relaxed)};
 }
 
 void MixAudio(float* out, int frames) {
     if (!out || frames <= 0) return;
-    std::lock_guard<std::mutex> lock(gMix);
+    const MixLock lock;
     MixLocked(out, frames);
 }
 

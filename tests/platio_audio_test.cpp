@@ -3,11 +3,13 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.h"
@@ -297,6 +299,87 @@ TEST(PlatioMixer, FinishedChannelsAreReusedByNewHandles) {
         ASSERT_FALSE(pf::ChannelPlaying(last));
     }
     pf::FreeSound(s);
+}
+
+// A sound's samples are let go by the call that drops the last hold on them, after the
+// mixer's lock is released, never while the device callback could be waiting for it.
+TEST(PlatioMixer, SamplesAreReleasedOutsideTheMixerLock) {
+    struct Case {
+        const char* name;
+        void (*drop)(pf::Channel c, pf::Sound other);
+    };
+    const Case cases[] = {
+        {"stop", [](pf::Channel c, pf::Sound) { pf::StopChannel(c); }},
+        {"free channel", [](pf::Channel c, pf::Sound) { pf::FreeChannel(c); }},
+        {"cue another", [](pf::Channel c, pf::Sound other) { pf::CueSound(other, c); }},
+        {"cue nothing", [](pf::Channel c, pf::Sound) { pf::CueSound(0, c); }},
+    };
+    const pf::Sound other = pf::CreateSound(Sine(300, 44100, 4410), 44100);
+    for (const bool toItsEnd : {false, true}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << k.name << (toItsEnd ? ", after its end" : ", playing"));
+            const pf::Sound s = pf::CreateSound(Sine(1000, 44100, 44100), 44100);
+            const pf::Channel c = pf::AllocChannel();
+            pf::CueSound(s, c);
+            pf::ResumeChannel(c);
+            Render(toItsEnd ? 44200 : 1000);
+            EXPECT_EQ(pf::ChannelPlaying(c), !toItsEnd);
+            const pf::SoundReleaseCount before = pf::SoundReleases();
+            pf::FreeSound(s);  // the voice keeps the samples, also once they have ended
+            Render(100);
+            EXPECT_EQ(pf::SoundReleases().total, before.total);
+            k.drop(c, other);
+            const pf::SoundReleaseCount after = pf::SoundReleases();
+            EXPECT_EQ(after.total, before.total + 1);
+            EXPECT_EQ(after.underLock, 0);
+            pf::FreeChannel(c);
+        }
+    }
+    // A new handle taking over a voice whose sound has ended: every voice is made to hold a
+    // freed sound of its own that has ended.
+    std::vector<pf::Channel> held;
+    for (int i = 0; i < 1000; ++i) {
+        const pf::Sound s = pf::CreateSound(Sine(1000, 44100, 100), 44100);
+        const pf::Channel c = pf::AllocChannel();
+        pf::CueSound(s, c);
+        pf::FreeSound(s);
+        if (!pf::ChannelPlaying(c)) break;
+        held.push_back(c);
+    }
+    ASSERT_LT(held.size(), 1000u);
+    for (pf::Channel c : held) pf::ResumeChannel(c);
+    Render(200);
+    for (pf::Channel c : held) ASSERT_FALSE(pf::ChannelPlaying(c));
+    const pf::SoundReleaseCount before = pf::SoundReleases();
+    const pf::Channel fresh = pf::AllocChannel();
+    pf::SetChannelVolume(fresh, 0.5f);
+    EXPECT_EQ(pf::SoundReleases().total, before.total + 1);
+    EXPECT_EQ(pf::SoundReleases().underLock, 0);
+    pf::FreeChannel(fresh);
+    for (pf::Channel c : held) pf::FreeChannel(c);
+    EXPECT_EQ(pf::SoundReleases().total, before.total + static_cast<int>(held.size()));
+    EXPECT_EQ(pf::SoundReleases().underLock, 0);
+    pf::FreeSound(other);
+}
+
+// The same through the device's own callback on its thread.
+TEST(PlatioMixer, TheDeviceCallbackReleasesNoSamples) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(pf::SetAudioDriver("dummy"));
+    const pf::Sound s = pf::CreateSound(Sine(1000, 44100, 2205), 44100);
+    const pf::Channel c = pf::AllocChannel();
+    pf::CueSound(s, c);
+    const pf::SoundReleaseCount before = pf::SoundReleases();
+    pf::FreeSound(s);
+    pf::ResumeChannel(c);
+    for (int i = 0; i < 400 && pf::ChannelPlaying(c); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(pf::ChannelPlaying(c));
+    EXPECT_EQ(pf::SoundReleases().total, before.total);
+    pf::StopChannel(c);
+    EXPECT_EQ(pf::SoundReleases().total, before.total + 1);
+    EXPECT_EQ(pf::SoundReleases().underLock, 0);
+    pf::FreeChannel(c);
+    pf::CloseAudio();
 }
 
 TEST(PlatioSoundFiles, WavStereoAtItsOwnRate) {

@@ -17,6 +17,7 @@
 
 #include "platform/audio.h"
 #include "tests/test_files.h"
+#include "tests/test_wav.h"
 #include "tools/datagen/song_rules.h"
 
 namespace {
@@ -24,6 +25,8 @@ namespace {
 using qvtest::DataCommon;
 using qvtest::DataWeek;
 using qvtest::ReadFile;
+using qvtest::ReadWav;
+using qvtest::Wav;
 
 const std::vector<int> kPlayedEffects = {1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13, 14, 17, 19, 20, 22, 23, 24,
                                          25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 98, 99};
@@ -36,70 +39,7 @@ std::string EffectPath(int id) {
     return DataWeek() + buf;
 }
 
-// ---- WAV reading --------------------------------------------------------------------
-
-struct Wav {
-    bool ok = false;
-    std::string error;
-    std::vector<int16_t> pcm;
-    double Seconds() const { return pcm.size() / 44100.0; }
-    int Peak() const {
-        int p = 0;
-        for (int16_t v : pcm) p = std::max(p, std::abs(static_cast<int>(v)));
-        return p;
-    }
-    // Loudness: the RMS of the loudest 50 ms, in dB of full scale.
-    double LoudDb() const {
-        const size_t n = 44100 / 20;
-        double sum = 0, best = 0;
-        for (size_t i = 0; i < pcm.size(); ++i) {
-            sum += Sq(pcm[i]);
-            if (i >= n) sum -= Sq(pcm[i - n]);
-            best = std::max(best, sum);
-        }
-        return 10 * std::log10(std::max(best / n, 1e-12));
-    }
-    // The mean, in full-scale units.
-    double Offset() const {
-        double sum = 0;
-        for (int16_t v : pcm) sum += v / 32768.0;
-        return pcm.empty() ? 0 : sum / static_cast<double>(pcm.size());
-    }
-    // Milliseconds before the first sample within 40 dB of the peak.
-    double LeadMs() const {
-        size_t i = 0;
-        while (i < pcm.size() && std::abs(static_cast<int>(pcm[i])) * 100 < Peak()) ++i;
-        return i * 1000.0 / 44100;
-    }
-    static double Sq(int16_t v) { return (v / 32768.0) * (v / 32768.0); }
-};
-
-uint32_t U32(const std::string& s, size_t at) {
-    return static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8 |
-           static_cast<uint8_t>(s[at + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(s[at + 3])) << 24;
-}
-uint16_t U16(const std::string& s, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
-}
-
-// Checks the whole RIFF layout: a PCM 16-bit mono 44.1 kHz format chunk and a data chunk
-// that ends the file exactly.
-Wav ReadWav(const std::string& path) {
-    Wav w;
-    const std::string s = ReadFile(path);
-    if (s.size() < 44) return w.error = "too short", w;
-    if (s.compare(0, 4, "RIFF") != 0 || s.compare(8, 4, "WAVE") != 0) return w.error = "no RIFF/WAVE", w;
-    if (U32(s, 4) != s.size() - 8) return w.error = "RIFF size", w;
-    if (s.compare(12, 4, "fmt ") != 0 || U32(s, 16) != 16) return w.error = "fmt chunk", w;
-    if (U16(s, 20) != 1 || U16(s, 22) != 1 || U32(s, 24) != 44100 || U32(s, 28) != 88200 ||
-        U16(s, 32) != 2 || U16(s, 34) != 16)
-        return w.error = "not PCM 16-bit mono 44100", w;
-    if (s.compare(36, 4, "data") != 0 || U32(s, 40) != s.size() - 44) return w.error = "data chunk", w;
-    w.pcm.resize((s.size() - 44) / 2);
-    for (size_t i = 0; i < w.pcm.size(); ++i) w.pcm[i] = static_cast<int16_t>(U16(s, 44 + 2 * i));
-    w.ok = true;
-    return w;
-}
+// ---- Levels -------------------------------------------------------------------------
 
 constexpr int kMinus3dB = 23197;  // -3 dBFS of full scale
 constexpr int kMinus1dB = 29205;  // -1 dBFS

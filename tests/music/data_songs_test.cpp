@@ -7,6 +7,7 @@
 
 #include "core/random.h"
 #include "tests/music/fake_audio.h"
+#include "tests/test_wav.h"
 
 namespace {
 
@@ -70,29 +71,13 @@ TEST_F(DataSongs, EverySongPlays) {
     }
 }
 
-// Loudness as the ear meets it: the RMS of the loudest 50 ms, over all channels, in dB.
-double LoudestDb(const std::vector<float>& s, int channels) {
-    const size_t win = static_cast<size_t>(44100 / 20 * channels);
-    double acc = 0, best = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        acc += static_cast<double>(s[i]) * s[i];
-        if (i >= win) acc -= static_cast<double>(s[i - win]) * s[i - win];
-        best = std::max(best, acc);
-    }
-    return 10 * std::log10(std::max(best / static_cast<double>(win), 1e-20));
-}
-
-// A generated effect (16-bit mono PCM after a 44-byte header) at the mixer's gain.
+// A generated effect, checked as the data step writes it, at the mixer's gain.
 std::vector<float> EffectAt(int id, float gain) {
     char name[16];
     std::snprintf(name, sizeof name, "%03d.wav", id);
-    const std::string bytes = qvtest::ReadFile(name);
-    std::vector<float> out;
-    for (size_t i = 44; i + 1 < bytes.size(); i += 2) {
-        const auto v = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8);
-        out.push_back(static_cast<float>(v) / 32768.0f * gain);
-    }
-    return out;
+    const qvtest::Wav w = qvtest::ReadWav(name);
+    EXPECT_TRUE(w.ok) << name << ": " << w.error;
+    return w.Floats(gain);
 }
 
 // At the default volumes the everyday effects (jump, land, break, throw, token, stomp) are
@@ -115,7 +100,7 @@ TEST_F(DataSongs, EverydayEffectsAreNotBuriedUnderTheMusic) {
                 song.insert(song.end(), block.begin(), block.end());
             }
             QVRM_Stop();
-            music = std::max(music, LoudestDb(song, 2));
+            music = std::max(music, qvtest::LoudestDb(song, 2));
         }
     }
     const float sfxGain = static_cast<float>(Options[OptMaster] * 50) / 10000.0f;  // Sound at its default 50
@@ -123,7 +108,7 @@ TEST_F(DataSongs, EverydayEffectsAreNotBuriedUnderTheMusic) {
         SCOPED_TRACE(id);
         const std::vector<float> fx = EffectAt(id, sfxGain);
         ASSERT_FALSE(fx.empty());
-        EXPECT_GE(LoudestDb(fx, 1), music);
+        EXPECT_GE(qvtest::LoudestDb(fx, 1), music);
         for (float v : EffectAt(id, 1.0f)) ASSERT_LT(std::fabs(v), 0.999f);
     }
 }
