@@ -58,15 +58,29 @@ struct Cmd {
 std::vector<uint32_t> gBuf;
 int gW = 0, gH = 0;
 
+// Room made up front for the commands of a busy frame, in a batch and in a band: growing
+// into fresh memory costs page faults and copies in the middle of a frame (a level's first
+// frame queues more than any title screen before it).
+constexpr size_t kRoomCmds = 2048;
+constexpr size_t kRoomBandCmds = 512;
+
+// Empties the vector keeping room for n elements, with the memory already touched.
+template <class T>
+void ClearWithRoom(std::vector<T>& v, size_t n) {
+    if (v.size() < n) v.resize(n);
+    v.clear();
+}
+
 // Commands and, per band of rows, the indices of those that touch it, in order.
 struct Batch {
     std::vector<Cmd> cmds;
     std::vector<std::vector<uint32_t>> bands;
     std::vector<int> busy;  // bands with commands (filled when submitted)
     void Reset(size_t bandCount) {
-        cmds.clear();
-        busy.clear();
+        ClearWithRoom(cmds, kRoomCmds);
         bands.assign(bandCount, {});
+        for (auto& b : bands) ClearWithRoom(b, kRoomBandCmds);
+        ClearWithRoom(busy, bandCount);
     }
 };
 Batch gQueue;           // being filled by the drawing calls
