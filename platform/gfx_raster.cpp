@@ -11,15 +11,18 @@
 #include <emmintrin.h>
 #include <immintrin.h>
 #include <sched.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <type_traits>
 
@@ -55,7 +58,30 @@ struct Cmd {
     double U0 = 0, V0 = 0, U1 = 0, V1 = 0;  // the local box drawn
 };
 
-std::vector<uint32_t> gBuf;
+// Memory for the back buffer in whole 2 MB pages, which the kernel may back with huge
+// pages: every frame sweeps the whole buffer, and with 4 KB pages that is over a thousand
+// pages (and page-table walks) a pass.
+template <class T>
+struct LargePageAlloc {
+    using value_type = T;
+    static constexpr size_t kPage = size_t{1} << 21;
+    LargePageAlloc() = default;
+    template <class U>
+    LargePageAlloc(const LargePageAlloc<U>&) {}
+    T* allocate(size_t n) {
+        if (n > (SIZE_MAX - kPage) / sizeof(T)) throw std::bad_alloc();
+        const bool large = n * sizeof(T) >= kPage;
+        const size_t bytes = large ? (n * sizeof(T) + kPage - 1) / kPage * kPage : n * sizeof(T);
+        void* p = large ? std::aligned_alloc(kPage, bytes) : std::malloc(bytes);
+        if (!p) throw std::bad_alloc();
+        if (large) madvise(p, bytes, MADV_HUGEPAGE);  // a hint: the buffer works the same without
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t) { std::free(p); }
+    template <class U>
+    bool operator==(const LargePageAlloc<U>&) const { return true; }
+};
+std::vector<uint32_t, LargePageAlloc<uint32_t>> gBuf;
 int gW = 0, gH = 0;
 
 // Room made up front for the commands of a busy frame, in a batch and in a band: growing
