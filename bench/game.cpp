@@ -214,6 +214,9 @@ int main(int argc, char** argv) {
     tools::Cli cli(argc, argv, "bench_game", kHelp);
     const int frames = cli.Done() ? 2000 : static_cast<int>(cli.Number("FRAMES", cli.Plain(), 10, 10000000));
     cli.NoMore();
+    // Timed before start-up: its copies stream far more memory than a frame touches, and
+    // a game does nothing like it between its title screens and a level.
+    const double copyMs = ScreenCopyMs();
     const std::string folder = HeadlessStartUp("Files", 2026, 12, 19);
     if (folder.empty()) {
         std::fprintf(stderr, "bench_game: run it from the build folder (no Files/?)\n");
@@ -223,7 +226,6 @@ int main(int argc, char** argv) {
     // larger sprite sources asked for at start-up to load on their thread; here the level
     // follows at once, and its first frame would share the cores with their decoding.
     pf::WaitForLargerSources();
-    const double copyMs = ScreenCopyMs();
     Measure("as it plays", frames, copyMs, nullptr);
     Measure("200 creatures and 24 ice live", frames, copyMs, [] { Crowd(200, 24); });
     HeadlessCleanUp(folder);

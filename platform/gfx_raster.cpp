@@ -11,15 +11,18 @@
 #include <emmintrin.h>
 #include <immintrin.h>
 #include <sched.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <type_traits>
 
@@ -55,8 +58,44 @@ struct Cmd {
     double U0 = 0, V0 = 0, U1 = 0, V1 = 0;  // the local box drawn
 };
 
-std::vector<uint32_t> gBuf;
+// Memory for the back buffer in whole 2 MB pages, which the kernel may back with huge
+// pages: every frame sweeps the whole buffer, and with 4 KB pages that is over a thousand
+// pages (and page-table walks) a pass.
+template <class T>
+struct LargePageAlloc {
+    using value_type = T;
+    static constexpr size_t kPage = size_t{1} << 21;
+    LargePageAlloc() = default;
+    template <class U>
+    LargePageAlloc(const LargePageAlloc<U>&) {}
+    T* allocate(size_t n) {
+        if (n > (SIZE_MAX - kPage) / sizeof(T)) throw std::bad_alloc();
+        const bool large = n * sizeof(T) >= kPage;
+        const size_t bytes = large ? (n * sizeof(T) + kPage - 1) / kPage * kPage : n * sizeof(T);
+        void* p = large ? std::aligned_alloc(kPage, bytes) : std::malloc(bytes);
+        if (!p) throw std::bad_alloc();
+        if (large) madvise(p, bytes, MADV_HUGEPAGE);  // a hint: the buffer works the same without
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t) { std::free(p); }
+    template <class U>
+    bool operator==(const LargePageAlloc<U>&) const { return true; }
+};
+std::vector<uint32_t, LargePageAlloc<uint32_t>> gBuf;
 int gW = 0, gH = 0;
+
+// Room made up front for the commands of a busy frame, in a batch and in a band: growing
+// into fresh memory costs page faults and copies in the middle of a frame (a level's first
+// frame queues more than any title screen before it).
+constexpr size_t kRoomCmds = 2048;
+constexpr size_t kRoomBandCmds = 512;
+
+// Empties the vector keeping room for n elements, with the memory already touched.
+template <class T>
+void ClearWithRoom(std::vector<T>& v, size_t n) {
+    if (v.size() < n) v.resize(n);
+    v.clear();
+}
 
 // Commands and, per band of rows, the indices of those that touch it, in order.
 struct Batch {
@@ -64,9 +103,10 @@ struct Batch {
     std::vector<std::vector<uint32_t>> bands;
     std::vector<int> busy;  // bands with commands (filled when submitted)
     void Reset(size_t bandCount) {
-        cmds.clear();
-        busy.clear();
+        ClearWithRoom(cmds, kRoomCmds);
         bands.assign(bandCount, {});
+        for (auto& b : bands) ClearWithRoom(b, kRoomBandCmds);
+        ClearWithRoom(busy, bandCount);
     }
 };
 Batch gQueue;           // being filled by the drawing calls

@@ -292,6 +292,22 @@ const Glyph& DisplayGlyph(FontRec& f, uint32_t cp) {
     return g;
 }
 
+// The scale display / virtual when unscaled, upright text is set from display faces there
+// (see DrawText); false when it is set at full size.
+bool DisplayScale(double& kx, double& ky) {
+    kx = DisplayWidth() > 0 && VirtualWidth() > 0 ? static_cast<double>(DisplayWidth()) / VirtualWidth() : 1;
+    ky = DisplayHeight() > 0 && VirtualHeight() > 0 ? static_cast<double>(DisplayHeight()) / VirtualHeight() : 1;
+    return kx < 0.999 && ky < 0.999;
+}
+
+// The display face of a font and its printable ASCII glyphs, made while loading for the
+// same reason as the full-size glyphs: on first use they would all land in one frame.
+void PrepareDisplayGlyphs(FontRec& f) {
+    double kx = 1, ky = 1;
+    if (!DisplayScale(kx, ky) || !DisplayFace(f, kx, ky)) return;
+    for (uint32_t cp = 32; cp < 127; ++cp) DisplayGlyph(f, cp);
+}
+
 // A placed glyph's coverage in its atlas page, from the corner of its clear border.
 Texture GlyphTexture(const Glyph& g, bool filtered) {
     Texture t;
@@ -363,6 +379,7 @@ Font LoadFont(const std::string& name, int pixelSize, int lineHeight) {
         if (gFonts[i].used && gFonts[i].face && gFonts[i].path == path &&
             gFonts[i].size == pixelSize && gFonts[i].line == lineHeight) {
             ++gFonts[i].refs;
+            PrepareDisplayGlyphs(gFonts[i]);  // the display may have changed since
             return HandleOf(i);
         }
     if (!gFt && FT_Init_FreeType(&gFt) != 0) {
@@ -409,6 +426,7 @@ Font LoadFont(const std::string& name, int pixelSize, int lineHeight) {
     // land in one frame (a level's first, where the readouts first show).
     FontRec& loaded = gFonts[static_cast<size_t>(h) & 0xFFFF];
     for (uint32_t cp = 32; cp < 127; ++cp) GetGlyph(loaded, cp, true);
+    PrepareDisplayGlyphs(loaded);
     return h;
 }
 
@@ -493,9 +511,8 @@ void DrawText(const std::string& text, float x, float y) {
     // drawn unfiltered at the inverse scale: a virtual pixel takes the glyph pixel that its
     // display pixel reads, so the stretch gives the hinted glyph back nearly untouched. The
     // layout (widths, pen positions, the baseline) stays that of the full-size face.
-    const double kx = DisplayWidth() > 0 && VirtualWidth() > 0 ? static_cast<double>(DisplayWidth()) / VirtualWidth() : 1;
-    const double ky = DisplayHeight() > 0 && VirtualHeight() > 0 ? static_cast<double>(DisplayHeight()) / VirtualHeight() : 1;
-    if (plain && kx < 0.999 && ky < 0.999 && DisplayFace(f, kx, ky)) {
+    double kx = 1, ky = 1;
+    if (plain && DisplayScale(kx, ky) && DisplayFace(f, kx, ky)) {
         const double base = std::round((y + f.ascent) * ky);  // the baseline, on a display row
         EachGlyph(f, text, false, [&](const Glyph&, long pen, uint32_t cp) {
             const Glyph& g = DisplayGlyph(f, cp);
