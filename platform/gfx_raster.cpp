@@ -190,18 +190,25 @@ bool HasAvx2() {
 namespace {
 const bool kAvx2 = HasAvx2();
 
-// Source-over of n forward texels s onto d, tinted by mod unless Plain; returns the pixels
-// done (a multiple of eight), the rest is left to the four-pixel path.
-template <bool Plain>
+// Source-over of n texels onto d, tinted by mod unless Plain: s[i] (s[-i] when Mirror) onto
+// d[i]. Returns the pixels done (a multiple of eight), the rest is left to the four-pixel
+// path.
+template <bool Plain, bool Mirror>
 __attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n, __m128i mod4) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i half = _mm256_set1_epi16(128), k255 = _mm256_set1_epi16(255);
     const __m256i k257 = _mm256_set1_epi16(257);
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i mod = _mm256_broadcastsi128_si256(mod4);
+    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i sv;
+        if constexpr (Mirror)
+            sv = _mm256_permutevar8x32_epi32(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)), reverse);
+        else
+            sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, zero)) == -1) continue;  // all clear
         __m256i lo = _mm256_unpacklo_epi8(sv, zero), hi = _mm256_unpackhi_epi8(sv, zero);
         if constexpr (Plain) {
@@ -227,6 +234,25 @@ __attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n,
         else
             out = _mm256_packus_epi16(_mm256_add_epi16(dlo, lo), _mm256_add_epi16(dhi, hi));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    }
+    return i;
+}
+
+// The scaled path's vertical mix with AVX2: n texels of rows s0 and s1 weighed per channel
+// by w0 and w1 (s0 alone when copy) into four 16-bit lanes a texel at m, four texels to a
+// register as the two-texel loop does them. Returns the texels done (a multiple of four).
+__attribute__((target("avx2"))) int MixTexels8(const uint32_t* s0, const uint32_t* s1, int n, __m128i w0,
+                                               __m128i w1, bool copy, uint16_t* m) {
+    const __m256i v0 = _mm256_broadcastsi128_si256(w0), v1 = _mm256_broadcastsi128_si256(w1);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256i p0 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s0 + i)));
+        __m256i r = p0;
+        if (!copy) {
+            const __m256i p1 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s1 + i)));
+            r = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(p0, v0), _mm256_mullo_epi16(p1, v1)), 8);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + 4 * i), r);
     }
     return i;
 }
@@ -406,14 +432,17 @@ void RunBlit(const Cmd& c, int y0, int y1) {
                 const uint32_t* s = TexRow(t, v + 1) + 1 + u0;
                 if (c.dx > 0) {
                     int done = 0;
-                    if (Op == OpOver && kAvx2) done = Over8<Plain>(d, s, n, mod);
+                    if (Op == OpOver && kAvx2) done = Over8<Plain, false>(d, s, n, mod);
                     Run<Op, Plain>(d + done, n - done, mod, [&](int i, int k) {
                         return k == 4 ? Load4(s + done + i) : Gather(s + done + i, k);
                     });
                 } else {
-                    Run<Op, Plain>(d, n, mod, [&](int i, int k) {
-                        if (k == 4) return _mm_shuffle_epi32(Load4(s - i - 3), _MM_SHUFFLE(0, 1, 2, 3));
-                        return Words(s[-i], k > 1 ? s[-i - 1] : 0, k > 2 ? s[-i - 2] : 0, 0);
+                    int done = 0;
+                    if (Op == OpOver && kAvx2) done = Over8<Plain, true>(d, s, n, mod);
+                    const uint32_t* r = s - done;
+                    Run<Op, Plain>(d + done, n - done, mod, [&](int i, int k) {
+                        if (k == 4) return _mm_shuffle_epi32(Load4(r - i - 3), _MM_SHUFFLE(0, 1, 2, 3));
+                        return Words(r[-i], k > 1 ? r[-i - 1] : 0, k > 2 ? r[-i - 2] : 0, 0);
                     });
                 }
             } else {
@@ -571,7 +600,9 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                 const __m128i w0 = _mm_setr_epi16(wt0[0], wt0[1], wt0[2], wt0[3], wt0[0], wt0[1], wt0[2], wt0[3]);
                 const __m128i w1 = _mm_setr_epi16(wt1[0], wt1[1], wt1[2], wt1[3], wt1[0], wt1[1], wt1[2], wt1[3]);
                 const bool copy = Plain && r0 == r1;
-                for (int x = xa; x < xb; x += 2) {
+                int x = xa;
+                if (kAvx2) x += MixTexels8(s0 + xa, s1 + xa, xb - xa, w0, w1, copy, m + 4 * xa);
+                for (; x < xb; x += 2) {
                     const int k = std::min(2, xb - x);
                     __m128i p0, p1;
                     if (k == 2) {
@@ -713,14 +744,35 @@ void RunAffine(const Cmd& c, int y0, int y1) {
 
 void RunBand(const Batch& batch, int band) {
     const int y0 = band * kBandH, y1 = std::min(y0 + kBandH, gH);
+    // A clear is put off, row by row, until a draw may reach its pixels (a draw touches
+    // nothing right of its box): the background drawn first, left to right, then finds
+    // them in the nearest cache instead of in rows cleared long before.
+    bool clearing = false;
+    uint32_t clearColor = 0;
+    int clearedTo[kBandH];  // per row: pixels [0, clearedTo) hold the clear or later draws
+    auto clearUpTo = [&](int a, int b, int x1) {
+        for (int y = a; y < b; ++y) {
+            int& to = clearedTo[y - y0];
+            if (to < x1) {
+                std::fill(Row(y) + to, Row(y) + x1, clearColor);
+                to = x1;
+            }
+        }
+    };
     for (const uint32_t idx : batch.bands[static_cast<size_t>(band)]) {
         const Cmd& c = batch.cmds[idx];
         const int a = std::max(y0, c.by0), b = std::min(y1, c.by1);
         if (a >= b) continue;
+        if (c.kind == KClear) {
+            if (!clearing) std::fill(clearedTo, clearedTo + kBandH, gW);
+            clearing = true;
+            clearColor = c.color;
+            std::fill(clearedTo + (a - y0), clearedTo + (b - y0), 0);
+            continue;
+        }
+        if (clearing) clearUpTo(a, b, c.bx1);
         switch (c.kind) {
-            case KClear:
-                for (int y = a; y < b; ++y) std::fill(Row(y), Row(y) + gW, c.color);
-                break;
+            case KClear: break;
             case KTexture:
                 if (c.path == PBlit)
                     RunBlit(c, a, b);
@@ -737,6 +789,7 @@ void RunBand(const Batch& batch, int band) {
                 break;
         }
     }
+    if (clearing) clearUpTo(y0, y1, gW);
 }
 
 // ---- threads -------------------------------------------------------------------------
