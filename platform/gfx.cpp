@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -416,7 +417,9 @@ void SubmitDraws(bool presentNext) {
         return;
     }
     const int tasks = PrepareStretch(t);
-    SubmitQueued(tasks, [t](int task) { StretchTask(t, task, 0, 1 << 30); });
+    std::vector<int> rows(static_cast<size_t>(std::max(tasks, 0)));
+    for (int i = 0; i < tasks; ++i) rows[static_cast<size_t>(i)] = StretchTaskRowsEnd(t, i);
+    SubmitQueued(tasks, [t](int task) { StretchTask(t, task, 0, 1 << 30); }, std::move(rows));
     gAhead.valid = tasks > 0;
     gAhead.surface = s;
     gAhead.target = t;

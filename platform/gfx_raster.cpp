@@ -19,9 +19,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 #include "platform/gfx_internal.h"
 
@@ -76,9 +78,12 @@ std::vector<std::vector<uint32_t>> gKeep;
 std::vector<std::vector<int16_t>> gKeepSpans;
 bool gDirty = false;
 int gChangedLo = 0, gChangedHi = 0;  // rows drawn on since TakeChangedRows
-std::atomic<int> gBandsLeft{0};       // bands of the batch in flight still running
+// Per band: the number of the last batch whose commands on it are done.
+std::unique_ptr<std::atomic<uint32_t>[]> gBandRun;
+uint32_t gSerial = 0;                 // number of the last batch submitted
 std::mutex gBandsMutex;               // with gBandsDone: the after tasks wait for the bands
 std::condition_variable gBandsDone;
+std::atomic<int> gAfterWaiting{0};    // after tasks asleep until a band is done
 DrawTally gTally;
 
 // ---- four pixels at a time -----------------------------------------------------------
@@ -192,15 +197,18 @@ const bool kAvx2 = HasAvx2();
 
 // Source-over of n texels onto d, tinted by mod unless Plain: s[i] (s[-i] when Mirror) onto
 // d[i]. Returns the pixels done (a multiple of eight), the rest is left to the four-pixel
-// path.
-template <bool Plain, bool Mirror>
-__attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n, __m128i mod4) {
+// path. Fresh: d holds nothing yet and stands for pixels of colour `under` throughout, so
+// it is not read and every pixel done is written.
+template <bool Plain, bool Mirror, bool Fresh = false>
+__attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n, __m128i mod4,
+                                          uint32_t under = 0) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i half = _mm256_set1_epi16(128), k255 = _mm256_set1_epi16(255);
     const __m256i k257 = _mm256_set1_epi16(257);
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i mod = _mm256_broadcastsi128_si256(mod4);
     const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i below = _mm256_set1_epi32(static_cast<int>(under));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         __m256i sv;
@@ -209,7 +217,10 @@ __attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n,
                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)), reverse);
         else
             sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, zero)) == -1) continue;  // all clear
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, zero)) == -1) {  // all clear
+            if (Fresh) _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), below);
+            continue;
+        }
         __m256i lo = _mm256_unpacklo_epi8(sv, zero), hi = _mm256_unpackhi_epi8(sv, zero);
         if constexpr (Plain) {
             if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sv, alpha), alpha)) == -1) {
@@ -220,7 +231,7 @@ __attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n,
             lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, mod), half), 8);
             hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, mod), half), 8);
         }
-        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i dv = Fresh ? below : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
         __m256i dlo = _mm256_unpacklo_epi8(dv, zero), dhi = _mm256_unpackhi_epi8(dv, zero);
         const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF);
         const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF);
@@ -404,7 +415,26 @@ void InteriorSpan(const Texture& t, int py, int& l, int& r) {
     r = std::min(r, t.spans[2 * py + 1] - 1);
 }
 
-void RunBlit(const Cmd& c, int y0, int y1) {
+// A clear put off by the band being drawn: per row from y0, pixels [0, to[y - y0]) hold the
+// clear or later draws, the rest is still to be cleared to `color`.
+struct LateClear {
+    int y0 = 0;
+    uint32_t color = 0;
+    int to[kBandH];
+    // Clears rows [a, b) up to column x1.
+    void Upto(int a, int b, int x1) {
+        for (int y = a; y < b; ++y) {
+            int& t = to[y - y0];
+            if (t < x1) {
+                std::fill(Row(y) + t, Row(y) + x1, color);
+                t = x1;
+            }
+        }
+    }
+};
+
+// late: the band's clear still to be done (only for forward source-over blits of texels).
+void RunBlit(const Cmd& c, int y0, int y1, LateClear* late = nullptr) {
     const Texture& t = c.tex;
     const __m128i mod = ModVector(c);
     Dispatch(c, [&](auto op, auto plain) {
@@ -432,7 +462,22 @@ void RunBlit(const Cmd& c, int y0, int y1) {
                 const uint32_t* s = TexRow(t, v + 1) + 1 + u0;
                 if (c.dx > 0) {
                     int done = 0;
-                    if (Op == OpOver && kAvx2) done = Over8<Plain, false>(d, s, n, mod);
+                    bool fresh = false;
+                    if (Op == OpOver && late) {
+                        // Pixels right of the cleared part are the clear colour under the
+                        // texels: blended from it, not cleared first and read back.
+                        int& to = late->to[y - late->y0];
+                        if (to <= xl && kAvx2) {
+                            std::fill(Row(y) + to, d, late->color);
+                            done = Over8<Plain, false, true>(d, s, n, mod, late->color);
+                            std::fill(d + done, d + n, late->color);
+                            to = xr;
+                            fresh = true;
+                        } else {
+                            late->Upto(y, y + 1, xr);
+                        }
+                    }
+                    if (Op == OpOver && kAvx2 && !fresh) done = Over8<Plain, false>(d, s, n, mod);
                     Run<Op, Plain>(d + done, n - done, mod, [&](int i, int k) {
                         return k == 4 ? Load4(s + done + i) : Gather(s + done + i, k);
                     });
@@ -509,6 +554,11 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                                           _mm_set1_epi16(static_cast<short>(f)));
     }
     const bool trim = c.op != OpCopy;
+    // Plain pointers: the stores below may alias anything, so the thread's scratch would be
+    // looked up again for every pixel.
+    const int* const colX = sc.colX.data();
+    const Scratch::Weights* const colW = sc.colW.data();
+    uint16_t* const m = sc.mixed.data();
     Dispatch(c, [&](auto op, auto plain) {
         constexpr int Op = decltype(op)::value;
         constexpr bool Plain = decltype(plain)::value;
@@ -520,7 +570,10 @@ void RunScaled(const Cmd& c, int y0, int y1) {
             } else {
                 const double sv = v - 0.5;
                 int yy = static_cast<int>(std::floor(sv));
-                fy = static_cast<int>(std::lround((sv - yy) * 256));
+                // lround of a value >= 0, without the library call: its fraction is exact.
+                const double f = (sv - yy) * 256;
+                fy = static_cast<int>(f);
+                fy += f - fy >= 0.5;
                 if (fy == 256) {
                     ++yy;
                     fy = 0;
@@ -546,7 +599,7 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                 // The columns' texels run one way along the row, so the columns that read
                 // [L - reach, R) are one run: found by halving, not by walking to it.
                 const int reach = c.filtered ? 1 : 0;
-                const int* col = sc.colX.data();
+                const int* col = colX;
                 auto firstOf = [](int lo, int hi, auto&& pred) {
                     while (lo < hi) {
                         const int mid = lo + (hi - lo) / 2;
@@ -571,7 +624,7 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                 if (!t.cover) {
                     const uint32_t* s = TexRow(t, r0);
                     Run<Op, Plain>(d + a, b - a, mod, [&](int i, int k) {
-                        const int* x = &sc.colX[a + i];
+                        const int* x = colX + a + i;
                         return Words(s[x[0]], k > 1 ? s[x[1]] : 0, k > 2 ? s[x[2]] : 0,
                                      k > 3 ? s[x[3]] : 0);
                     });
@@ -579,16 +632,15 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                     const uint8_t* s = CovRow(t, r0);
                     Run<Op, Plain>(d + a, b - a, mod, [&](int i, int k) {
                         uint32_t w = 0;
-                        for (int j = 0; j < k; ++j) w |= uint32_t(s[sc.colX[a + i + j]]) << (8 * j);
+                        for (int j = 0; j < k; ++j) w |= uint32_t(s[colX[a + i + j]]) << (8 * j);
                         return Expand(w);
                     });
                 }
                 continue;
             }
             // Mix the two rows over the texels these columns read, tinted on the way.
-            const int xa = std::min(sc.colX[a], sc.colX[b - 1]);
-            const int xb = std::max(sc.colX[a], sc.colX[b - 1]) + 2;
-            uint16_t* m = sc.mixed.data();
+            const int xa = std::min(colX[a], colX[b - 1]);
+            const int xb = std::max(colX[a], colX[b - 1]) + 2;
             uint16_t wt0[4], wt1[4];
             for (int ch = 0; ch < 4; ++ch) {
                 wt0[ch] = static_cast<uint16_t>(((256 - fy) * c.mod[ch] + 128) >> 8);
@@ -632,8 +684,8 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                     if (j < k) {
                         const int col = a + i + j;
                         p[j] = _mm_mullo_epi16(
-                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 4 * sc.colX[col])),
-                            sc.colW[col].v);
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 4 * colX[col])),
+                            colW[col].v);
                     } else {
                         p[j] = Zero();
                     }
@@ -746,31 +798,27 @@ void RunBand(const Batch& batch, int band) {
     const int y0 = band * kBandH, y1 = std::min(y0 + kBandH, gH);
     // A clear is put off, row by row, until a draw may reach its pixels (a draw touches
     // nothing right of its box): the background drawn first, left to right, then finds
-    // them in the nearest cache instead of in rows cleared long before.
+    // them in the nearest cache instead of in rows cleared long before, or blends from the
+    // clear colour without reading them.
     bool clearing = false;
-    uint32_t clearColor = 0;
-    int clearedTo[kBandH];  // per row: pixels [0, clearedTo) hold the clear or later draws
-    auto clearUpTo = [&](int a, int b, int x1) {
-        for (int y = a; y < b; ++y) {
-            int& to = clearedTo[y - y0];
-            if (to < x1) {
-                std::fill(Row(y) + to, Row(y) + x1, clearColor);
-                to = x1;
-            }
-        }
-    };
+    LateClear late;
+    late.y0 = y0;
     for (const uint32_t idx : batch.bands[static_cast<size_t>(band)]) {
         const Cmd& c = batch.cmds[idx];
         const int a = std::max(y0, c.by0), b = std::min(y1, c.by1);
         if (a >= b) continue;
         if (c.kind == KClear) {
-            if (!clearing) std::fill(clearedTo, clearedTo + kBandH, gW);
+            if (!clearing) std::fill(late.to, late.to + kBandH, gW);
             clearing = true;
-            clearColor = c.color;
-            std::fill(clearedTo + (a - y0), clearedTo + (b - y0), 0);
+            late.color = c.color;
+            std::fill(late.to + (a - y0), late.to + (b - y0), 0);
             continue;
         }
-        if (clearing) clearUpTo(a, b, c.bx1);
+        if (clearing && c.kind == KTexture && c.path == PBlit && c.op == OpOver && !c.cover && c.dx > 0) {
+            RunBlit(c, a, b, &late);
+            continue;
+        }
+        if (clearing) late.Upto(a, b, c.bx1);
         switch (c.kind) {
             case KClear: break;
             case KTexture:
@@ -789,7 +837,7 @@ void RunBand(const Batch& batch, int band) {
                 break;
         }
     }
-    if (clearing) clearUpTo(y0, y1, gW);
+    if (clearing) late.Upto(y0, y1, gW);
 }
 
 // ---- threads -------------------------------------------------------------------------
@@ -1185,7 +1233,7 @@ void QueueClear(uint32_t color) {
     Push(c);
 }
 
-void SubmitQueued(int afterTasks, std::function<void(int)> after) {
+void SubmitQueued(int afterTasks, std::function<void(int)> after, std::vector<int> afterRows) {
     FinishFlight();
     if (gQueue.cmds.empty() && afterTasks <= 0) return;
     std::swap(gQueue, gFlight);  // the queue takes the emptied batch
@@ -1210,25 +1258,54 @@ void SubmitQueued(int afterTasks, std::function<void(int)> after) {
         gChangedLo = gChangedHi = 0;  // the after tasks see all of it
     }
     gInFlight = true;
-    gBandsLeft.store(bands);
-    // Tasks are taken in order, so by the time one takes an after task every band is
-    // taken; it only waits for the last few to be done.
-    Pool().Start(bands + afterTasks, [bands, afterTasks, after = std::move(after)](int i) {
-        if (i < bands) {
-            RunBand(gFlight, gFlight.busy[static_cast<size_t>(i)]);
-            if (gBandsLeft.fetch_sub(1, std::memory_order_acq_rel) == 1 && afterTasks > 0) {
-                { std::lock_guard<std::mutex> lk(gBandsMutex); }  // a waiter is asleep or sees 0
+    const uint32_t serial = ++gSerial;
+    // Tasks are taken in this order: each after task a couple of bands behind the last band
+    // it reads, so that it seldom waits, and reads rows drawn moments before.
+    std::vector<int> order;
+    if (afterTasks > 0) {
+        constexpr int kLag = 2;
+        order.reserve(static_cast<size_t>(bands + afterTasks));
+        int p = 0;
+        for (int j = 0; j < afterTasks; ++j) {
+            const int need = afterRows.empty() ? gH : afterRows[static_cast<size_t>(j)];
+            int reads = 0;
+            while (reads < bands && gFlight.busy[static_cast<size_t>(reads)] * kBandH < need) ++reads;
+            const int until = reads == 0 ? 0 : std::min(bands, reads + kLag);
+            while (p < until) order.push_back(p++);
+            order.push_back(bands + j);
+        }
+        while (p < bands) order.push_back(p++);
+    }
+    Pool().Start(bands + afterTasks, [bands, serial, order = std::move(order),
+                                      afterRows = std::move(afterRows), after = std::move(after)](int i) {
+        const int k = order.empty() ? i : order[static_cast<size_t>(i)];
+        if (k < bands) {
+            const int band = gFlight.busy[static_cast<size_t>(k)];
+            RunBand(gFlight, band);
+            gBandRun[static_cast<size_t>(band)].store(serial);
+            if (gAfterWaiting.load() > 0) {
+                { std::lock_guard<std::mutex> lk(gBandsMutex); }  // a waiter is asleep or sees it
                 gBandsDone.notify_all();
             }
             return;
         }
+        const int j = k - bands;
+        const int need = afterRows.empty() ? gH : afterRows[static_cast<size_t>(j)];
+        auto ready = [&] {
+            for (int b = 0; b < bands && gFlight.busy[static_cast<size_t>(b)] * kBandH < need; ++b)
+                if (gBandRun[static_cast<size_t>(gFlight.busy[static_cast<size_t>(b)])].load() != serial)
+                    return false;
+            return true;
+        };
         // Asleep, not spinning: on few cores a spinning thread takes the time of the one
-        // drawing the last band.
-        if (gBandsLeft.load(std::memory_order_acquire) > 0) {
+        // drawing the band it waits for.
+        if (!ready()) {
             std::unique_lock<std::mutex> lk(gBandsMutex);
-            gBandsDone.wait(lk, [] { return gBandsLeft.load(std::memory_order_acquire) == 0; });
+            gAfterWaiting.fetch_add(1);
+            gBandsDone.wait(lk, ready);
+            gAfterWaiting.fetch_sub(1);
         }
-        after(i - bands);
+        after(j);
     });
 }
 
@@ -1264,6 +1341,7 @@ void ResizeBackBuffer(int w, int h) {
     const size_t bands = static_cast<size_t>((h + kBandH - 1) / kBandH);
     gQueue.Reset(bands);
     gFlight.Reset(bands);
+    gBandRun = std::make_unique<std::atomic<uint32_t>[]>(bands);
     gDirty = true;
     gChangedLo = 0;
     gChangedHi = h;

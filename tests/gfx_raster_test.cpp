@@ -238,9 +238,17 @@ TEST_F(Raster, ClsDropsWhatWasDrawnBeforeIt) {
 
 // After a clear, draws placed right to left, half see-through, and across the screen find
 // the clear colour under them and nothing of the frame before; the same draws over a solid
-// rectangle of that colour give the same picture.
+// rectangle of that colour give the same picture. The images have runs of clear, partly
+// clear and opaque texels, tinted or not, each the first draw on some of its rows.
 TEST_F(Raster, ClsLeavesNothingOfTheFrameBefore) {
-    auto frame = [](bool cls) {
+    std::vector<uint32_t> px(40 * 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const int a = x < 9 ? 0 : x < 17 ? 255 : x < 30 ? 40 + 6 * y : (x + y) % 3 ? 255 : 0;
+            px[static_cast<size_t>(y * 40 + x)] = RGBA(7 * x, 200 - 5 * y, 90 + x, a);
+        }
+    const Image img = CreateImage(40, 30, px.data(), 1, 0);
+    auto frame = [&](bool cls) {
         SetColor(255, 0, 0);
         DrawRect(0, 0, 320, 240);
         At(0, 0);  // in the buffer, not merely queued
@@ -261,6 +269,14 @@ TEST_F(Raster, ClsLeavesNothingOfTheFrameBefore) {
         SetAlpha(1);
         SetColor(250, 250, 0);
         DrawLine(0, 100, 319, 100);
+        SetColor(255, 255, 255);
+        DrawImage(img, 150, 130);
+        DrawImage(img, 3, 140);
+        SetColor(120, 250, 60);
+        DrawImage(img, 100, 150);
+        DrawImage(img, 45, 200);
+        DrawImage(img, 60, 205);
+        SetColor(255, 255, 255);
         return GrabPixmap(0, 0, 320, 240);
     };
     const Pixmap cleared = frame(true), painted = frame(false);
@@ -271,6 +287,7 @@ TEST_F(Raster, ClsLeavesNothingOfTheFrameBefore) {
     EXPECT_EQ(cleared.at(210, 20), RGBA(0, 0, 255, 255));
     EXPECT_NE(cleared.at(20, 30), RGBA(0, 255, 0, 255));
     EXPECT_EQ(cleared.at(20, 30), cleared.at(29, 54));
+    FreeImage(img);
 }
 
 // Lines draw both ends once (an added line shows no doubled pixels), far-off ends cost
