@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -417,9 +416,7 @@ void SubmitDraws(bool presentNext) {
         return;
     }
     const int tasks = PrepareStretch(t);
-    std::vector<int> rows(static_cast<size_t>(std::max(tasks, 0)));
-    for (int i = 0; i < tasks; ++i) rows[static_cast<size_t>(i)] = StretchTaskRowsEnd(t, i);
-    SubmitQueued(tasks, [t](int task) { StretchTask(t, task, 0, 1 << 30); }, std::move(rows));
+    SubmitQueued(tasks, [t](int task) { StretchTask(t, task, 0, 1 << 30); });
     gAhead.valid = tasks > 0;
     gAhead.surface = s;
     gAhead.target = t;

@@ -135,10 +135,8 @@ void QueuePoint(double x, double y, const Paint& p);
 void QueueClear(uint32_t color);
 // Hands the draws queued so far to the worker threads and returns at once; later draws
 // queue behind them and land on top. after(0) .. after(afterTasks - 1), when given, run on
-// the workers once those draws are in the buffer: after(i) once rows [0, afterRows[i]) are
-// (afterRows empty: all rows), so that it may start while lower rows are still drawn.
-void SubmitQueued(int afterTasks = 0, std::function<void(int)> after = nullptr,
-                  std::vector<int> afterRows = {});
+// the workers once those draws are in the buffer.
+void SubmitQueued(int afterTasks = 0, std::function<void(int)> after = nullptr);
 // The rows [y0, y1) of the buffer that submitted draws (or a new buffer) may have changed
 // since the last call or the last submission with after tasks. False when none.
 bool TakeChangedRows(int& y0, int& y1);
@@ -173,8 +171,6 @@ int PrepareStretch(const StretchTarget& t);
 // Task `task` of a prepared stretch: its output rows that read source rows [srcY0, srcY1).
 // The buffer's rows they read must be complete.
 void StretchTask(const StretchTarget& t, int task, int srcY0, int srcY1);
-// One past the last row of the buffer that task `task` of a prepared stretch reads.
-int StretchTaskRowsEnd(const StretchTarget& t, int task);
 // The whole stretch, or the output rows reading source rows [srcY0, srcY1), on the
 // drawing threads; the buffer must be complete (flushed).
 void StretchBackBuffer(const StretchTarget& t);

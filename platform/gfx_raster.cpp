@@ -19,11 +19,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <type_traits>
-#include <vector>
 
 #include "platform/gfx_internal.h"
 
@@ -78,12 +76,9 @@ std::vector<std::vector<uint32_t>> gKeep;
 std::vector<std::vector<int16_t>> gKeepSpans;
 bool gDirty = false;
 int gChangedLo = 0, gChangedHi = 0;  // rows drawn on since TakeChangedRows
-// Per band: the number of the last batch whose commands on it are done.
-std::unique_ptr<std::atomic<uint32_t>[]> gBandRun;
-uint32_t gSerial = 0;                 // number of the last batch submitted
+std::atomic<int> gBandsLeft{0};       // bands of the batch in flight still running
 std::mutex gBandsMutex;               // with gBandsDone: the after tasks wait for the bands
 std::condition_variable gBandsDone;
-std::atomic<int> gAfterWaiting{0};    // after tasks asleep until a band is done
 DrawTally gTally;
 
 // ---- four pixels at a time -----------------------------------------------------------
@@ -165,6 +160,16 @@ inline void Put4(uint32_t* d, __m128i s, __m128i mod) {
     Store4(d, Blend<Op>(Load4(d), s));
 }
 
+// k < 4 pixels, in copies of fixed size: one of any length would be a library call.
+inline void CopyFew(uint32_t* d, const uint32_t* s, int k) {
+    if (k & 2) {
+        std::memcpy(d, s, 8);
+        d += 2;
+        s += 2;
+    }
+    if (k & 1) *d = *s;
+}
+
 // n pixels from d on; fetch(i, k) gives the k (<= 4) source pixels from i on.
 template <int Op, bool Plain, class F>
 inline void Run(uint32_t* d, int n, __m128i mod, F&& fetch) {
@@ -173,9 +178,9 @@ inline void Run(uint32_t* d, int n, __m128i mod, F&& fetch) {
     if (i < n) {
         const int k = n - i;
         alignas(16) uint32_t t[4] = {0, 0, 0, 0};
-        std::memcpy(t, d + i, static_cast<size_t>(k) * 4);
+        CopyFew(t, d + i, k);
         Put4<Op, Plain>(t, fetch(i, k), mod);
-        std::memcpy(d + i, t, static_cast<size_t>(k) * 4);
+        CopyFew(d + i, t, k);
     }
 }
 
@@ -270,7 +275,7 @@ __attribute__((target("avx2"))) int MixTexels8(const uint32_t* s0, const uint32_
 
 inline __m128i Gather(const uint32_t* v, int k) {
     alignas(16) uint32_t t[4] = {0, 0, 0, 0};
-    std::memcpy(t, v, static_cast<size_t>(k) * 4);
+    CopyFew(t, v, k);
     return _mm_load_si128(reinterpret_cast<const __m128i*>(t));
 }
 inline __m128i Words(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
@@ -1233,7 +1238,7 @@ void QueueClear(uint32_t color) {
     Push(c);
 }
 
-void SubmitQueued(int afterTasks, std::function<void(int)> after, std::vector<int> afterRows) {
+void SubmitQueued(int afterTasks, std::function<void(int)> after) {
     FinishFlight();
     if (gQueue.cmds.empty() && afterTasks <= 0) return;
     std::swap(gQueue, gFlight);  // the queue takes the emptied batch
@@ -1258,54 +1263,25 @@ void SubmitQueued(int afterTasks, std::function<void(int)> after, std::vector<in
         gChangedLo = gChangedHi = 0;  // the after tasks see all of it
     }
     gInFlight = true;
-    const uint32_t serial = ++gSerial;
-    // Tasks are taken in this order: each after task a couple of bands behind the last band
-    // it reads, so that it seldom waits, and reads rows drawn moments before.
-    std::vector<int> order;
-    if (afterTasks > 0) {
-        constexpr int kLag = 2;
-        order.reserve(static_cast<size_t>(bands + afterTasks));
-        int p = 0;
-        for (int j = 0; j < afterTasks; ++j) {
-            const int need = afterRows.empty() ? gH : afterRows[static_cast<size_t>(j)];
-            int reads = 0;
-            while (reads < bands && gFlight.busy[static_cast<size_t>(reads)] * kBandH < need) ++reads;
-            const int until = reads == 0 ? 0 : std::min(bands, reads + kLag);
-            while (p < until) order.push_back(p++);
-            order.push_back(bands + j);
-        }
-        while (p < bands) order.push_back(p++);
-    }
-    Pool().Start(bands + afterTasks, [bands, serial, order = std::move(order),
-                                      afterRows = std::move(afterRows), after = std::move(after)](int i) {
-        const int k = order.empty() ? i : order[static_cast<size_t>(i)];
-        if (k < bands) {
-            const int band = gFlight.busy[static_cast<size_t>(k)];
-            RunBand(gFlight, band);
-            gBandRun[static_cast<size_t>(band)].store(serial);
-            if (gAfterWaiting.load() > 0) {
-                { std::lock_guard<std::mutex> lk(gBandsMutex); }  // a waiter is asleep or sees it
+    gBandsLeft.store(bands);
+    // Tasks are taken in order, so by the time one takes an after task every band is
+    // taken; it only waits for the last few to be done.
+    Pool().Start(bands + afterTasks, [bands, afterTasks, after = std::move(after)](int i) {
+        if (i < bands) {
+            RunBand(gFlight, gFlight.busy[static_cast<size_t>(i)]);
+            if (gBandsLeft.fetch_sub(1, std::memory_order_acq_rel) == 1 && afterTasks > 0) {
+                { std::lock_guard<std::mutex> lk(gBandsMutex); }  // a waiter is asleep or sees 0
                 gBandsDone.notify_all();
             }
             return;
         }
-        const int j = k - bands;
-        const int need = afterRows.empty() ? gH : afterRows[static_cast<size_t>(j)];
-        auto ready = [&] {
-            for (int b = 0; b < bands && gFlight.busy[static_cast<size_t>(b)] * kBandH < need; ++b)
-                if (gBandRun[static_cast<size_t>(gFlight.busy[static_cast<size_t>(b)])].load() != serial)
-                    return false;
-            return true;
-        };
         // Asleep, not spinning: on few cores a spinning thread takes the time of the one
-        // drawing the band it waits for.
-        if (!ready()) {
+        // drawing the last band.
+        if (gBandsLeft.load(std::memory_order_acquire) > 0) {
             std::unique_lock<std::mutex> lk(gBandsMutex);
-            gAfterWaiting.fetch_add(1);
-            gBandsDone.wait(lk, ready);
-            gAfterWaiting.fetch_sub(1);
+            gBandsDone.wait(lk, [] { return gBandsLeft.load(std::memory_order_acquire) == 0; });
         }
-        after(j);
+        after(i - bands);
     });
 }
 
@@ -1341,7 +1317,6 @@ void ResizeBackBuffer(int w, int h) {
     const size_t bands = static_cast<size_t>((h + kBandH - 1) / kBandH);
     gQueue.Reset(bands);
     gFlight.Reset(bands);
-    gBandRun = std::make_unique<std::atomic<uint32_t>[]>(bands);
     gDirty = true;
     gChangedLo = 0;
     gChangedHi = h;

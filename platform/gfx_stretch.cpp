@@ -274,14 +274,6 @@ void StretchTask(const StretchTarget& t, int task, int srcY0, int srcY1) {
         StretchRows<false>(src, bw, t.dw, y0, y1, srcY0, srcY1, t.dst, t.pitch);
 }
 
-int StretchTaskRowsEnd(const StretchTarget& t, int task) {
-    const int bh = BackHeight();
-    const int y1 = std::min(t.dh, (task + 1) * kRowsPerTask);
-    if (t.dw == gT.srcW && t.dh == bh) return std::min(y1, bh);
-    if (gT.rows.n != t.dh || y1 <= 0) return bh;
-    return std::min(bh, gT.rows.at[static_cast<size_t>(y1 - 1)] + 2);
-}
-
 void StretchBackBufferRows(const StretchTarget& t, int srcY0, int srcY1) {
     FlushDraws();
     const int tasks = PrepareStretch(t);
