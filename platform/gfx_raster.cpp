@@ -726,6 +726,45 @@ inline __m128i Bilinear(const Texture& t, int32_t su, int32_t sv) {
     return _mm_add_epi16(a, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(h, a), kWeights.w[(su >> 9) & 127]), 7));
 }
 
+// Bilinear of two texels at once with AVX2, one in each 128-bit half (its low four lanes),
+// by the same lane arithmetic (clear texels give 0 there too).
+__attribute__((target("avx2"))) inline __m256i Bilinear2(const Texture& t, int32_t suA, int32_t svA,
+                                                         int32_t suB, int32_t svB) {
+    const uint8_t* pA = t.base + static_cast<ptrdiff_t>(svA >> 16) * t.stride + (suA >> 16) * 4;
+    const uint8_t* pB = t.base + static_cast<ptrdiff_t>(svB >> 16) * t.stride + (suB >> 16) * 4;
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, pA, 8);
+    std::memcpy(&a1, pA + t.stride, 8);
+    std::memcpy(&b0, pB, 8);
+    std::memcpy(&b1, pB + t.stride, 8);
+    __m256i a = _mm256_cvtepu8_epi16(_mm_set_epi64x(static_cast<long long>(b0), static_cast<long long>(a0)));
+    const __m256i b = _mm256_cvtepu8_epi16(_mm_set_epi64x(static_cast<long long>(b1), static_cast<long long>(a1)));
+    const __m256i wy = _mm256_setr_m128i(kWeights.w[(svA >> 9) & 127], kWeights.w[(svB >> 9) & 127]);
+    const __m256i wx = _mm256_setr_m128i(kWeights.w[(suA >> 9) & 127], kWeights.w[(suB >> 9) & 127]);
+    a = _mm256_add_epi16(a, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(b, a), wy), 7));
+    const __m256i h = _mm256_unpackhi_epi64(a, a);
+    return _mm256_add_epi16(a, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(h, a), wx), 7));
+}
+
+// The filtered texels of a turned draw along n pixels from d, four a step with AVX2, from
+// (su, sv) by (du, dv) a pixel (left where the next pixel's sample is); returns the pixels
+// done, the rest is left to the one-by-one fetch.
+template <int Op, bool Plain>
+__attribute__((target("avx2"))) int TurnedRow4(uint32_t* d, int n, __m128i mod, const Texture& t,
+                                              int32_t& su, int32_t& sv, int32_t du, int32_t dv) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256i ab = Bilinear2(t, su, sv, su + du, sv + dv);
+        const __m256i cd = Bilinear2(t, su + 2 * du, sv + 2 * dv, su + 3 * du, sv + 3 * dv);
+        su += 4 * du;
+        sv += 4 * dv;
+        // [a, c | b, d] to [a, b | c, d], then to bytes as the four-pixel path packs them.
+        const __m256i x = _mm256_permute4x64_epi64(_mm256_unpacklo_epi64(ab, cd), _MM_SHUFFLE(3, 1, 2, 0));
+        Put4<Op, Plain>(d + i, _mm_packus_epi16(_mm256_castsi256_si128(x), _mm256_extracti128_si256(x, 1)), mod);
+    }
+    return i;
+}
+
 inline uint32_t BilinearCover(const Texture& t, int32_t su, int32_t sv) {
     const uint8_t* p = CovRow(t, sv >> 16) + (su >> 16);
     const int fx = (su >> 8) & 255, fy = (sv >> 8) & 255;
@@ -767,7 +806,9 @@ void RunAffine(const Cmd& c, int y0, int y1) {
             uint32_t* d = Row(y) + lo;
             if (c.filtered && !t.cover) {
                 int32_t su = u0, sv = v0;  // stepped along as the pixels are fetched, in order
-                Run<Op, Plain>(d, hi - lo, mod, [&](int, int k) {
+                const int done = kAvx2 ? TurnedRow4<Op, Plain>(d, hi - lo, mod, t, su, sv, du, dv) : 0;
+                d += done;
+                Run<Op, Plain>(d, hi - lo - done, mod, [&](int, int k) {
                     __m128i p[4];
                     for (int j = 0; j < 4; ++j) {
                         if (j < k) {
