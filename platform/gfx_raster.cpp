@@ -254,6 +254,34 @@ __attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n,
     return i;
 }
 
+// The same for the additive blend: d[i] plus s[i] (s[-i] when Mirror), tinted unless Plain.
+template <bool Plain, bool Mirror>
+__attribute__((target("avx2"))) int Add8(uint32_t* d, const uint32_t* s, int n, __m128i mod4) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(128);
+    const __m256i mod = _mm256_broadcastsi128_si256(mod4);
+    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i sv;
+        if constexpr (Mirror)
+            sv = _mm256_permutevar8x32_epi32(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)), reverse);
+        else
+            sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, zero)) == -1) continue;  // all clear
+        if constexpr (!Plain) {
+            __m256i lo = _mm256_unpacklo_epi8(sv, zero), hi = _mm256_unpackhi_epi8(sv, zero);
+            lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, mod), half), 8);
+            hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, mod), half), 8);
+            sv = _mm256_packus_epi16(lo, hi);
+        }
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_adds_epu8(dv, sv));
+    }
+    return i;
+}
+
 // The scaled path's vertical mix with AVX2: n texels of rows s0 and s1 weighed per channel
 // by w0 and w1 (s0 alone when copy) into four 16-bit lanes a texel at m, four texels to a
 // register as the two-texel loop does them. Returns the texels done (a multiple of four).
@@ -483,12 +511,14 @@ void RunBlit(const Cmd& c, int y0, int y1, LateClear* late = nullptr) {
                         }
                     }
                     if (Op == OpOver && kAvx2 && !fresh) done = Over8<Plain, false>(d, s, n, mod);
+                    if (Op == OpAdd && kAvx2) done = Add8<Plain, false>(d, s, n, mod);
                     Run<Op, Plain>(d + done, n - done, mod, [&](int i, int k) {
                         return k == 4 ? Load4(s + done + i) : Gather(s + done + i, k);
                     });
                 } else {
                     int done = 0;
                     if (Op == OpOver && kAvx2) done = Over8<Plain, true>(d, s, n, mod);
+                    if (Op == OpAdd && kAvx2) done = Add8<Plain, true>(d, s, n, mod);
                     const uint32_t* r = s - done;
                     Run<Op, Plain>(d + done, n - done, mod, [&](int i, int k) {
                         if (k == 4) return _mm_shuffle_epi32(Load4(r - i - 3), _MM_SHUFFLE(0, 1, 2, 3));

@@ -368,7 +368,7 @@ TEST_F(Raster, TurnedOvalsAndRects) {
 // eight or four texels a step; single texels go through the full mix. All give the same
 // bytes, tinted or not, over any background, and a run with one partly clear texel in it
 // still mixes that one (one such texel in the first eight, one in the next four). Mirrored,
-// the row runs the same steps from its other end.
+// the row runs the same steps from its other end; added, it goes eight or four a step too.
 TEST_F(Raster, OpaqueRunsBlendAsSingleTexels) {
     std::vector<uint32_t> px(20);
     for (int x = 0; x < 20; ++x) px[x] = RGBA(12 * x + 7, 250 - 11 * x, 90 + 8 * x, 255);
@@ -385,24 +385,27 @@ TEST_F(Raster, OpaqueRunsBlendAsSingleTexels) {
         {0, 255, 255, 255, 1.0f}, {180, 255, 255, 255, 1.0f}, {90, 200, 120, 40, 1.0f},
         {255, 10, 250, 128, 1.0f}, {60, 255, 255, 255, 0.6f}, {200, 90, 180, 255, 0.3f},
     };
-    for (const Case& c : cases) {
-        SetClearColor(c.bg, 255 - c.bg, c.bg / 2);
-        Cls();
-        SetBlend(BlendMode::Alpha);
-        SetColor(c.r, c.g, c.b);
-        SetAlpha(c.alpha);
-        DrawImage(row, 3, 5);
-        for (int x = 0; x < 20; ++x) DrawImage(single[static_cast<size_t>(x)], static_cast<float>(3 + x), 7);
-        SetScale(-1, 1);
-        DrawImage(row, 23, 9);  // texel x lands on column 22 - x
-        SetScale(1, 1);
-        for (int x = 0; x < 20; ++x) {
-            EXPECT_EQ(At(3 + x, 5), At(3 + x, 7)) << "texel " << x << ", background " << c.bg
-                                                  << ", tint " << c.r << "," << c.g << "," << c.b
-                                                  << ", alpha " << c.alpha;
-            EXPECT_EQ(At(22 - x, 9), At(3 + x, 7)) << "mirrored texel " << x << ", background "
-                                                   << c.bg << ", tint " << c.r << "," << c.g
-                                                   << "," << c.b << ", alpha " << c.alpha;
+    for (const BlendMode mode : {BlendMode::Alpha, BlendMode::Light}) {
+        for (const Case& c : cases) {
+            SetClearColor(c.bg, 255 - c.bg, c.bg / 2);
+            Cls();
+            SetBlend(mode);
+            SetColor(c.r, c.g, c.b);
+            SetAlpha(c.alpha);
+            DrawImage(row, 3, 5);
+            for (int x = 0; x < 20; ++x) DrawImage(single[static_cast<size_t>(x)], static_cast<float>(3 + x), 7);
+            SetScale(-1, 1);
+            DrawImage(row, 23, 9);  // texel x lands on column 22 - x
+            SetScale(1, 1);
+            for (int x = 0; x < 20; ++x) {
+                EXPECT_EQ(At(3 + x, 5), At(3 + x, 7)) << "texel " << x << ", background " << c.bg
+                                                      << ", tint " << c.r << "," << c.g << "," << c.b
+                                                      << ", alpha " << c.alpha << ", blend " << int(mode);
+                EXPECT_EQ(At(22 - x, 9), At(3 + x, 7)) << "mirrored texel " << x << ", background "
+                                                       << c.bg << ", tint " << c.r << "," << c.g
+                                                       << "," << c.b << ", alpha " << c.alpha
+                                                       << ", blend " << int(mode);
+            }
         }
     }
     for (Image img : single) FreeImage(img);
