@@ -33,7 +33,7 @@ constexpr int kBandH = 32;                 // rows per band
 constexpr size_t kMaxQueued = 1u << 18;    // run early past this many commands
 // Queued draws go to idle drawing threads once there are this many, so that they draw
 // while the frame goes on with its logic instead of all at the end of it.
-constexpr size_t kEarlyBatch = 256;
+constexpr size_t kEarlyBatch = 512;
 
 enum Kind : uint8_t { KClear, KTexture, KRect, KOval, KLine, KPoint };
 enum Path : uint8_t { PBlit, PScaled, PAffine };
