@@ -200,6 +200,19 @@ bool HasAvx2() {
 namespace {
 const bool kAvx2 = HasAvx2();
 
+// Eight texels from s[i] on (from s[-i] down when Mirror), in pixel order.
+template <bool Mirror>
+__attribute__((target("avx2"))) inline __m256i Texels8(const uint32_t* s, int i) {
+    if constexpr (Mirror)
+        return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)),
+                                           _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+}
+// 16-bit lanes times mod / 256, rounded.
+__attribute__((target("avx2"))) inline __m256i Tint16(__m256i x, __m256i mod) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(x, mod), _mm256_set1_epi16(128)), 8);
+}
+
 // Source-over of n texels onto d, tinted by mod unless Plain: s[i] (s[-i] when Mirror) onto
 // d[i]. Returns the pixels done (a multiple of eight), the rest is left to the four-pixel
 // path. Fresh: d holds nothing yet and stands for pixels of colour `under` throughout, so
@@ -212,16 +225,10 @@ __attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n,
     const __m256i k257 = _mm256_set1_epi16(257);
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i mod = _mm256_broadcastsi128_si256(mod4);
-    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     const __m256i below = _mm256_set1_epi32(static_cast<int>(under));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        __m256i sv;
-        if constexpr (Mirror)
-            sv = _mm256_permutevar8x32_epi32(
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)), reverse);
-        else
-            sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i sv = Texels8<Mirror>(s, i);
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, zero)) == -1) {  // all clear
             if (Fresh) _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), below);
             continue;
@@ -233,8 +240,8 @@ __attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n,
                 continue;
             }
         } else {
-            lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, mod), half), 8);
-            hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, mod), half), 8);
+            lo = Tint16(lo, mod);
+            hi = Tint16(hi, mod);
         }
         const __m256i dv = Fresh ? below : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
         __m256i dlo = _mm256_unpacklo_epi8(dv, zero), dhi = _mm256_unpackhi_epi8(dv, zero);
@@ -258,24 +265,14 @@ __attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n,
 template <bool Plain, bool Mirror>
 __attribute__((target("avx2"))) int Add8(uint32_t* d, const uint32_t* s, int n, __m128i mod4) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i half = _mm256_set1_epi16(128);
     const __m256i mod = _mm256_broadcastsi128_si256(mod4);
-    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        __m256i sv;
-        if constexpr (Mirror)
-            sv = _mm256_permutevar8x32_epi32(
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)), reverse);
-        else
-            sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i sv = Texels8<Mirror>(s, i);
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, zero)) == -1) continue;  // all clear
-        if constexpr (!Plain) {
-            __m256i lo = _mm256_unpacklo_epi8(sv, zero), hi = _mm256_unpackhi_epi8(sv, zero);
-            lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, mod), half), 8);
-            hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, mod), half), 8);
-            sv = _mm256_packus_epi16(lo, hi);
-        }
+        if constexpr (!Plain)
+            sv = _mm256_packus_epi16(Tint16(_mm256_unpacklo_epi8(sv, zero), mod),
+                                     Tint16(_mm256_unpackhi_epi8(sv, zero), mod));
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_adds_epu8(dv, sv));
     }
