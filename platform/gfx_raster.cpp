@@ -549,6 +549,7 @@ struct Scratch {
     };
     std::vector<Weights> colW;    // horizontal weights per column: 256 - f (x4), f (x4)
     std::vector<uint16_t> mixed;  // one bordered row mixed vertically, four lanes a texel
+    std::vector<int> firstCol;    // per bordered texel x (from -1): see RunScaled
 };
 thread_local Scratch tScratch;
 
@@ -586,6 +587,28 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                                           _mm_set1_epi16(static_cast<short>(f)));
     }
     const bool trim = c.op != OpCopy;
+    // Where the rows are many for the width, the first column whose texel is at or past x
+    // (before x when the columns run right to left), per bordered texel x from -1: each
+    // row's run of columns is then two look-ups instead of two searches.
+    const int* firstCol = nullptr;
+    const int cw = t.w + 2;
+    if (trim && t.spans && 16 * (y1 - y0) >= n + cw) {
+        sc.firstCol.resize(static_cast<size_t>(cw) + 2);
+        int* fc = sc.firstCol.data();
+        int i = 0;
+        if (du >= 0) {
+            for (int x = -1; x <= cw; ++x) {
+                while (i < n && sc.colX[i] < x) ++i;
+                fc[x + 1] = i;
+            }
+        } else {
+            for (int x = cw; x >= -1; --x) {
+                while (i < n && sc.colX[i] >= x) ++i;
+                fc[x + 1] = i;
+            }
+        }
+        firstCol = fc;
+    }
     // Plain pointers: the stores below may alias anything, so the thread's scratch would be
     // looked up again for every pixel.
     const int* const colX = sc.colX.data();
@@ -629,25 +652,31 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                 const int R = std::max(t.spans[2 * r0 + 1], t.spans[2 * r1 + 1]);
                 if (L >= R) continue;
                 // The columns' texels run one way along the row, so the columns that read
-                // [L - reach, R) are one run: found by halving, not by walking to it.
+                // [L - reach, R) are one run: looked up, or found by halving.
                 const int reach = c.filtered ? 1 : 0;
-                const int* col = colX;
-                auto firstOf = [](int lo, int hi, auto&& pred) {
-                    while (lo < hi) {
-                        const int mid = lo + (hi - lo) / 2;
-                        if (pred(mid))
-                            hi = mid;
-                        else
-                            lo = mid + 1;
-                    }
-                    return lo;
-                };
-                if (du >= 0) {
-                    a = firstOf(0, n, [&](int i) { return col[i] + reach >= L; });
-                    b = firstOf(a, n, [&](int i) { return col[i] >= R; });
+                if (firstCol) {
+                    auto at = [&](int x) { return firstCol[std::clamp(x, -1, cw) + 1]; };
+                    a = du >= 0 ? at(L - reach) : at(R);
+                    b = std::max(a, du >= 0 ? at(R) : at(L - reach));
                 } else {
-                    a = firstOf(0, n, [&](int i) { return col[i] < R; });
-                    b = firstOf(a, n, [&](int i) { return col[i] + reach < L; });
+                    const int* col = colX;
+                    auto firstOf = [](int lo, int hi, auto&& pred) {
+                        while (lo < hi) {
+                            const int mid = lo + (hi - lo) / 2;
+                            if (pred(mid))
+                                hi = mid;
+                            else
+                                lo = mid + 1;
+                        }
+                        return lo;
+                    };
+                    if (du >= 0) {
+                        a = firstOf(0, n, [&](int i) { return col[i] + reach >= L; });
+                        b = firstOf(a, n, [&](int i) { return col[i] >= R; });
+                    } else {
+                        a = firstOf(0, n, [&](int i) { return col[i] < R; });
+                        b = firstOf(a, n, [&](int i) { return col[i] + reach < L; });
+                    }
                 }
                 if (a >= b) continue;
             }
