@@ -36,7 +36,7 @@ constexpr int kBandH = 32;                 // rows per band
 constexpr size_t kMaxQueued = 1u << 18;    // run early past this many commands
 // Queued draws go to idle drawing threads once there are this many, so that they draw
 // while the frame goes on with its logic instead of all at the end of it.
-constexpr size_t kEarlyBatch = 256;
+constexpr size_t kEarlyBatch = 512;
 
 enum Kind : uint8_t { KClear, KTexture, KRect, KOval, KLine, KPoint };
 enum Path : uint8_t { PBlit, PScaled, PAffine };
@@ -200,6 +200,16 @@ inline void Put4(uint32_t* d, __m128i s, __m128i mod) {
     Store4(d, Blend<Op>(Load4(d), s));
 }
 
+// k < 4 pixels, in copies of fixed size: one of any length would be a library call.
+inline void CopyFew(uint32_t* d, const uint32_t* s, int k) {
+    if (k & 2) {
+        std::memcpy(d, s, 8);
+        d += 2;
+        s += 2;
+    }
+    if (k & 1) *d = *s;
+}
+
 // n pixels from d on; fetch(i, k) gives the k (<= 4) source pixels from i on.
 template <int Op, bool Plain, class F>
 inline void Run(uint32_t* d, int n, __m128i mod, F&& fetch) {
@@ -208,9 +218,9 @@ inline void Run(uint32_t* d, int n, __m128i mod, F&& fetch) {
     if (i < n) {
         const int k = n - i;
         alignas(16) uint32_t t[4] = {0, 0, 0, 0};
-        std::memcpy(t, d + i, static_cast<size_t>(k) * 4);
+        CopyFew(t, d + i, k);
         Put4<Op, Plain>(t, fetch(i, k), mod);
-        std::memcpy(d + i, t, static_cast<size_t>(k) * 4);
+        CopyFew(d + i, t, k);
     }
 }
 
@@ -230,19 +240,39 @@ bool HasAvx2() {
 namespace {
 const bool kAvx2 = HasAvx2();
 
-// Source-over of n forward texels s onto d, tinted by mod unless Plain; returns the pixels
-// done (a multiple of eight), the rest is left to the four-pixel path.
-template <bool Plain>
-__attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n, __m128i mod4) {
+// Eight texels from s[i] on (from s[-i] down when Mirror), in pixel order.
+template <bool Mirror>
+__attribute__((target("avx2"))) inline __m256i Texels8(const uint32_t* s, int i) {
+    if constexpr (Mirror)
+        return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)),
+                                           _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+}
+// 16-bit lanes times mod / 256, rounded.
+__attribute__((target("avx2"))) inline __m256i Tint16(__m256i x, __m256i mod) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(x, mod), _mm256_set1_epi16(128)), 8);
+}
+
+// Source-over of n texels onto d, tinted by mod unless Plain: s[i] (s[-i] when Mirror) onto
+// d[i]. Returns the pixels done (a multiple of eight), the rest is left to the four-pixel
+// path. Fresh: d holds nothing yet and stands for pixels of colour `under` throughout, so
+// it is not read and every pixel done is written.
+template <bool Plain, bool Mirror, bool Fresh = false>
+__attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n, __m128i mod4,
+                                          uint32_t under = 0) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i half = _mm256_set1_epi16(128), k255 = _mm256_set1_epi16(255);
     const __m256i k257 = _mm256_set1_epi16(257);
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i mod = _mm256_broadcastsi128_si256(mod4);
+    const __m256i below = _mm256_set1_epi32(static_cast<int>(under));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, zero)) == -1) continue;  // all clear
+        const __m256i sv = Texels8<Mirror>(s, i);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, zero)) == -1) {  // all clear
+            if (Fresh) _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), below);
+            continue;
+        }
         __m256i lo = _mm256_unpacklo_epi8(sv, zero), hi = _mm256_unpackhi_epi8(sv, zero);
         if constexpr (Plain) {
             if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sv, alpha), alpha)) == -1) {
@@ -250,10 +280,10 @@ __attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n,
                 continue;
             }
         } else {
-            lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, mod), half), 8);
-            hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, mod), half), 8);
+            lo = Tint16(lo, mod);
+            hi = Tint16(hi, mod);
         }
-        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i dv = Fresh ? below : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
         __m256i dlo = _mm256_unpacklo_epi8(dv, zero), dhi = _mm256_unpackhi_epi8(dv, zero);
         const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF);
         const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF);
@@ -271,9 +301,46 @@ __attribute__((target("avx2"))) int Over8(uint32_t* d, const uint32_t* s, int n,
     return i;
 }
 
+// The same for the additive blend: d[i] plus s[i] (s[-i] when Mirror), tinted unless Plain.
+template <bool Plain, bool Mirror>
+__attribute__((target("avx2"))) int Add8(uint32_t* d, const uint32_t* s, int n, __m128i mod4) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i mod = _mm256_broadcastsi128_si256(mod4);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i sv = Texels8<Mirror>(s, i);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sv, zero)) == -1) continue;  // all clear
+        if constexpr (!Plain)
+            sv = _mm256_packus_epi16(Tint16(_mm256_unpacklo_epi8(sv, zero), mod),
+                                     Tint16(_mm256_unpackhi_epi8(sv, zero), mod));
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_adds_epu8(dv, sv));
+    }
+    return i;
+}
+
+// The scaled path's vertical mix with AVX2: n texels of rows s0 and s1 weighed per channel
+// by w0 and w1 (s0 alone when copy) into four 16-bit lanes a texel at m, four texels to a
+// register as the two-texel loop does them. Returns the texels done (a multiple of four).
+__attribute__((target("avx2"))) int MixTexels8(const uint32_t* s0, const uint32_t* s1, int n, __m128i w0,
+                                               __m128i w1, bool copy, uint16_t* m) {
+    const __m256i v0 = _mm256_broadcastsi128_si256(w0), v1 = _mm256_broadcastsi128_si256(w1);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256i p0 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s0 + i)));
+        __m256i r = p0;
+        if (!copy) {
+            const __m256i p1 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s1 + i)));
+            r = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(p0, v0), _mm256_mullo_epi16(p1, v1)), 8);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(m + 4 * i), r);
+    }
+    return i;
+}
+
 inline __m128i Gather(const uint32_t* v, int k) {
     alignas(16) uint32_t t[4] = {0, 0, 0, 0};
-    std::memcpy(t, v, static_cast<size_t>(k) * 4);
+    CopyFew(t, v, k);
     return _mm_load_si128(reinterpret_cast<const __m128i*>(t));
 }
 inline __m128i Words(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
@@ -418,7 +485,26 @@ void InteriorSpan(const Texture& t, int py, int& l, int& r) {
     r = std::min(r, t.spans[2 * py + 1] - 1);
 }
 
-void RunBlit(const Cmd& c, int y0, int y1) {
+// A clear put off by the band being drawn: per row from y0, pixels [0, to[y - y0]) hold the
+// clear or later draws, the rest is still to be cleared to `color`.
+struct LateClear {
+    int y0 = 0;
+    uint32_t color = 0;
+    int to[kBandH];
+    // Clears rows [a, b) up to column x1.
+    void Upto(int a, int b, int x1) {
+        for (int y = a; y < b; ++y) {
+            int& t = to[y - y0];
+            if (t < x1) {
+                std::fill(Row(y) + t, Row(y) + x1, color);
+                t = x1;
+            }
+        }
+    }
+};
+
+// late: the band's clear still to be done (only for forward source-over blits of texels).
+void RunBlit(const Cmd& c, int y0, int y1, LateClear* late = nullptr) {
     const Texture& t = c.tex;
     const __m128i mod = ModVector(c);
     Dispatch(c, [&](auto op, auto plain) {
@@ -446,14 +532,34 @@ void RunBlit(const Cmd& c, int y0, int y1) {
                 const uint32_t* s = TexRow(t, v + 1) + 1 + u0;
                 if (c.dx > 0) {
                     int done = 0;
-                    if (Op == OpOver && kAvx2) done = Over8<Plain>(d, s, n, mod);
+                    bool fresh = false;
+                    if (Op == OpOver && late) {
+                        // Pixels right of the cleared part are the clear colour under the
+                        // texels: blended from it, not cleared first and read back.
+                        int& to = late->to[y - late->y0];
+                        if (to <= xl && kAvx2) {
+                            std::fill(Row(y) + to, d, late->color);
+                            done = Over8<Plain, false, true>(d, s, n, mod, late->color);
+                            std::fill(d + done, d + n, late->color);
+                            to = xr;
+                            fresh = true;
+                        } else {
+                            late->Upto(y, y + 1, xr);
+                        }
+                    }
+                    if (Op == OpOver && kAvx2 && !fresh) done = Over8<Plain, false>(d, s, n, mod);
+                    if (Op == OpAdd && kAvx2) done = Add8<Plain, false>(d, s, n, mod);
                     Run<Op, Plain>(d + done, n - done, mod, [&](int i, int k) {
                         return k == 4 ? Load4(s + done + i) : Gather(s + done + i, k);
                     });
                 } else {
-                    Run<Op, Plain>(d, n, mod, [&](int i, int k) {
-                        if (k == 4) return _mm_shuffle_epi32(Load4(s - i - 3), _MM_SHUFFLE(0, 1, 2, 3));
-                        return Words(s[-i], k > 1 ? s[-i - 1] : 0, k > 2 ? s[-i - 2] : 0, 0);
+                    int done = 0;
+                    if (Op == OpOver && kAvx2) done = Over8<Plain, true>(d, s, n, mod);
+                    if (Op == OpAdd && kAvx2) done = Add8<Plain, true>(d, s, n, mod);
+                    const uint32_t* r = s - done;
+                    Run<Op, Plain>(d + done, n - done, mod, [&](int i, int k) {
+                        if (k == 4) return _mm_shuffle_epi32(Load4(r - i - 3), _MM_SHUFFLE(0, 1, 2, 3));
+                        return Words(r[-i], k > 1 ? r[-i - 1] : 0, k > 2 ? r[-i - 2] : 0, 0);
                     });
                 }
             } else {
@@ -483,6 +589,7 @@ struct Scratch {
     };
     std::vector<Weights> colW;    // horizontal weights per column: 256 - f (x4), f (x4)
     std::vector<uint16_t> mixed;  // one bordered row mixed vertically, four lanes a texel
+    std::vector<int> firstCol;    // per bordered texel x (from -1): see RunScaled
 };
 thread_local Scratch tScratch;
 
@@ -520,6 +627,33 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                                           _mm_set1_epi16(static_cast<short>(f)));
     }
     const bool trim = c.op != OpCopy;
+    // Where the rows are many for the width, the first column whose texel is at or past x
+    // (before x when the columns run right to left), per bordered texel x from -1: each
+    // row's run of columns is then two look-ups instead of two searches.
+    const int* firstCol = nullptr;
+    const int cw = t.w + 2;
+    if (trim && t.spans && 16 * (y1 - y0) >= n + cw) {
+        sc.firstCol.resize(static_cast<size_t>(cw) + 2);
+        int* fc = sc.firstCol.data();
+        int i = 0;
+        if (du >= 0) {
+            for (int x = -1; x <= cw; ++x) {
+                while (i < n && sc.colX[i] < x) ++i;
+                fc[x + 1] = i;
+            }
+        } else {
+            for (int x = cw; x >= -1; --x) {
+                while (i < n && sc.colX[i] >= x) ++i;
+                fc[x + 1] = i;
+            }
+        }
+        firstCol = fc;
+    }
+    // Plain pointers: the stores below may alias anything, so the thread's scratch would be
+    // looked up again for every pixel.
+    const int* const colX = sc.colX.data();
+    const Scratch::Weights* const colW = sc.colW.data();
+    uint16_t* const m = sc.mixed.data();
     Dispatch(c, [&](auto op, auto plain) {
         constexpr int Op = decltype(op)::value;
         constexpr bool Plain = decltype(plain)::value;
@@ -531,7 +665,10 @@ void RunScaled(const Cmd& c, int y0, int y1) {
             } else {
                 const double sv = v - 0.5;
                 int yy = static_cast<int>(std::floor(sv));
-                fy = static_cast<int>(std::lround((sv - yy) * 256));
+                // lround of a value >= 0, without the library call: its fraction is exact.
+                const double f = (sv - yy) * 256;
+                fy = static_cast<int>(f);
+                fy += f - fy >= 0.5;
                 if (fy == 256) {
                     ++yy;
                     fy = 0;
@@ -555,25 +692,31 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                 const int R = std::max(t.spans[2 * r0 + 1], t.spans[2 * r1 + 1]);
                 if (L >= R) continue;
                 // The columns' texels run one way along the row, so the columns that read
-                // [L - reach, R) are one run: found by halving, not by walking to it.
+                // [L - reach, R) are one run: looked up, or found by halving.
                 const int reach = c.filtered ? 1 : 0;
-                const int* col = sc.colX.data();
-                auto firstOf = [](int lo, int hi, auto&& pred) {
-                    while (lo < hi) {
-                        const int mid = lo + (hi - lo) / 2;
-                        if (pred(mid))
-                            hi = mid;
-                        else
-                            lo = mid + 1;
-                    }
-                    return lo;
-                };
-                if (du >= 0) {
-                    a = firstOf(0, n, [&](int i) { return col[i] + reach >= L; });
-                    b = firstOf(a, n, [&](int i) { return col[i] >= R; });
+                if (firstCol) {
+                    auto at = [&](int x) { return firstCol[std::clamp(x, -1, cw) + 1]; };
+                    a = du >= 0 ? at(L - reach) : at(R);
+                    b = std::max(a, du >= 0 ? at(R) : at(L - reach));
                 } else {
-                    a = firstOf(0, n, [&](int i) { return col[i] < R; });
-                    b = firstOf(a, n, [&](int i) { return col[i] + reach < L; });
+                    const int* col = colX;
+                    auto firstOf = [](int lo, int hi, auto&& pred) {
+                        while (lo < hi) {
+                            const int mid = lo + (hi - lo) / 2;
+                            if (pred(mid))
+                                hi = mid;
+                            else
+                                lo = mid + 1;
+                        }
+                        return lo;
+                    };
+                    if (du >= 0) {
+                        a = firstOf(0, n, [&](int i) { return col[i] + reach >= L; });
+                        b = firstOf(a, n, [&](int i) { return col[i] >= R; });
+                    } else {
+                        a = firstOf(0, n, [&](int i) { return col[i] < R; });
+                        b = firstOf(a, n, [&](int i) { return col[i] + reach < L; });
+                    }
                 }
                 if (a >= b) continue;
             }
@@ -582,7 +725,7 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                 if (!t.cover) {
                     const uint32_t* s = TexRow(t, r0);
                     Run<Op, Plain>(d + a, b - a, mod, [&](int i, int k) {
-                        const int* x = &sc.colX[a + i];
+                        const int* x = colX + a + i;
                         return Words(s[x[0]], k > 1 ? s[x[1]] : 0, k > 2 ? s[x[2]] : 0,
                                      k > 3 ? s[x[3]] : 0);
                     });
@@ -590,16 +733,15 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                     const uint8_t* s = CovRow(t, r0);
                     Run<Op, Plain>(d + a, b - a, mod, [&](int i, int k) {
                         uint32_t w = 0;
-                        for (int j = 0; j < k; ++j) w |= uint32_t(s[sc.colX[a + i + j]]) << (8 * j);
+                        for (int j = 0; j < k; ++j) w |= uint32_t(s[colX[a + i + j]]) << (8 * j);
                         return Expand(w);
                     });
                 }
                 continue;
             }
             // Mix the two rows over the texels these columns read, tinted on the way.
-            const int xa = std::min(sc.colX[a], sc.colX[b - 1]);
-            const int xb = std::max(sc.colX[a], sc.colX[b - 1]) + 2;
-            uint16_t* m = sc.mixed.data();
+            const int xa = std::min(colX[a], colX[b - 1]);
+            const int xb = std::max(colX[a], colX[b - 1]) + 2;
             uint16_t wt0[4], wt1[4];
             for (int ch = 0; ch < 4; ++ch) {
                 wt0[ch] = static_cast<uint16_t>(((256 - fy) * c.mod[ch] + 128) >> 8);
@@ -611,7 +753,9 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                 const __m128i w0 = _mm_setr_epi16(wt0[0], wt0[1], wt0[2], wt0[3], wt0[0], wt0[1], wt0[2], wt0[3]);
                 const __m128i w1 = _mm_setr_epi16(wt1[0], wt1[1], wt1[2], wt1[3], wt1[0], wt1[1], wt1[2], wt1[3]);
                 const bool copy = Plain && r0 == r1;
-                for (int x = xa; x < xb; x += 2) {
+                int x = xa;
+                if (kAvx2) x += MixTexels8(s0 + xa, s1 + xa, xb - xa, w0, w1, copy, m + 4 * xa);
+                for (; x < xb; x += 2) {
                     const int k = std::min(2, xb - x);
                     __m128i p0, p1;
                     if (k == 2) {
@@ -641,8 +785,8 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                     if (j < k) {
                         const int col = a + i + j;
                         p[j] = _mm_mullo_epi16(
-                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 4 * sc.colX[col])),
-                            sc.colW[col].v);
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + 4 * colX[col])),
+                            colW[col].v);
                     } else {
                         p[j] = Zero();
                     }
@@ -676,6 +820,45 @@ inline __m128i Bilinear(const Texture& t, int32_t su, int32_t sv) {
     a = _mm_add_epi16(a, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, a), kWeights.w[(sv >> 9) & 127]), 7));
     const __m128i h = _mm_unpackhi_epi64(a, a);
     return _mm_add_epi16(a, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(h, a), kWeights.w[(su >> 9) & 127]), 7));
+}
+
+// Bilinear of two texels at once with AVX2, one in each 128-bit half (its low four lanes),
+// by the same lane arithmetic (clear texels give 0 there too).
+__attribute__((target("avx2"))) inline __m256i Bilinear2(const Texture& t, int32_t suA, int32_t svA,
+                                                         int32_t suB, int32_t svB) {
+    const uint8_t* pA = t.base + static_cast<ptrdiff_t>(svA >> 16) * t.stride + (suA >> 16) * 4;
+    const uint8_t* pB = t.base + static_cast<ptrdiff_t>(svB >> 16) * t.stride + (suB >> 16) * 4;
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, pA, 8);
+    std::memcpy(&a1, pA + t.stride, 8);
+    std::memcpy(&b0, pB, 8);
+    std::memcpy(&b1, pB + t.stride, 8);
+    __m256i a = _mm256_cvtepu8_epi16(_mm_set_epi64x(static_cast<long long>(b0), static_cast<long long>(a0)));
+    const __m256i b = _mm256_cvtepu8_epi16(_mm_set_epi64x(static_cast<long long>(b1), static_cast<long long>(a1)));
+    const __m256i wy = _mm256_setr_m128i(kWeights.w[(svA >> 9) & 127], kWeights.w[(svB >> 9) & 127]);
+    const __m256i wx = _mm256_setr_m128i(kWeights.w[(suA >> 9) & 127], kWeights.w[(suB >> 9) & 127]);
+    a = _mm256_add_epi16(a, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(b, a), wy), 7));
+    const __m256i h = _mm256_unpackhi_epi64(a, a);
+    return _mm256_add_epi16(a, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(h, a), wx), 7));
+}
+
+// The filtered texels of a turned draw along n pixels from d, four a step with AVX2, from
+// (su, sv) by (du, dv) a pixel (left where the next pixel's sample is); returns the pixels
+// done, the rest is left to the one-by-one fetch.
+template <int Op, bool Plain>
+__attribute__((target("avx2"))) int TurnedRow4(uint32_t* d, int n, __m128i mod, const Texture& t,
+                                              int32_t& su, int32_t& sv, int32_t du, int32_t dv) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256i ab = Bilinear2(t, su, sv, su + du, sv + dv);
+        const __m256i cd = Bilinear2(t, su + 2 * du, sv + 2 * dv, su + 3 * du, sv + 3 * dv);
+        su += 4 * du;
+        sv += 4 * dv;
+        // [a, c | b, d] to [a, b | c, d], then to bytes as the four-pixel path packs them.
+        const __m256i x = _mm256_permute4x64_epi64(_mm256_unpacklo_epi64(ab, cd), _MM_SHUFFLE(3, 1, 2, 0));
+        Put4<Op, Plain>(d + i, _mm_packus_epi16(_mm256_castsi256_si128(x), _mm256_extracti128_si256(x, 1)), mod);
+    }
+    return i;
 }
 
 inline uint32_t BilinearCover(const Texture& t, int32_t su, int32_t sv) {
@@ -719,7 +902,9 @@ void RunAffine(const Cmd& c, int y0, int y1) {
             uint32_t* d = Row(y) + lo;
             if (c.filtered && !t.cover) {
                 int32_t su = u0, sv = v0;  // stepped along as the pixels are fetched, in order
-                Run<Op, Plain>(d, hi - lo, mod, [&](int, int k) {
+                const int done = kAvx2 ? TurnedRow4<Op, Plain>(d, hi - lo, mod, t, su, sv, du, dv) : 0;
+                d += done;
+                Run<Op, Plain>(d, hi - lo - done, mod, [&](int, int k) {
                     __m128i p[4];
                     for (int j = 0; j < 4; ++j) {
                         if (j < k) {
@@ -753,14 +938,31 @@ void RunAffine(const Cmd& c, int y0, int y1) {
 
 void RunBand(const Batch& batch, int band) {
     const int y0 = band * kBandH, y1 = std::min(y0 + kBandH, gH);
+    // A clear is put off, row by row, until a draw may reach its pixels (a draw touches
+    // nothing right of its box): the background drawn first, left to right, then finds
+    // them in the nearest cache instead of in rows cleared long before, or blends from the
+    // clear colour without reading them.
+    bool clearing = false;
+    LateClear late;
+    late.y0 = y0;
     for (const uint32_t idx : batch.bands[static_cast<size_t>(band)]) {
         const Cmd& c = batch.cmds[idx];
         const int a = std::max(y0, c.by0), b = std::min(y1, c.by1);
         if (a >= b) continue;
+        if (c.kind == KClear) {
+            if (!clearing) std::fill(late.to, late.to + kBandH, gW);
+            clearing = true;
+            late.color = c.color;
+            std::fill(late.to + (a - y0), late.to + (b - y0), 0);
+            continue;
+        }
+        if (clearing && c.kind == KTexture && c.path == PBlit && c.op == OpOver && !c.cover && c.dx > 0) {
+            RunBlit(c, a, b, &late);
+            continue;
+        }
+        if (clearing) late.Upto(a, b, c.bx1);
         switch (c.kind) {
-            case KClear:
-                for (int y = a; y < b; ++y) std::fill(Row(y), Row(y) + gW, c.color);
-                break;
+            case KClear: break;
             case KTexture:
                 if (c.path == PBlit)
                     RunBlit(c, a, b);
@@ -777,6 +979,7 @@ void RunBand(const Batch& batch, int band) {
                 break;
         }
     }
+    if (clearing) late.Upto(y0, y1, gW);
 }
 
 // ---- threads -------------------------------------------------------------------------

@@ -236,6 +236,60 @@ TEST_F(Raster, ClsDropsWhatWasDrawnBeforeIt) {
     EXPECT_EQ(At(55, 55), RGBA(0, 0, 255, 255));
 }
 
+// After a clear, draws placed right to left, half see-through, and across the screen find
+// the clear colour under them and nothing of the frame before; the same draws over a solid
+// rectangle of that colour give the same picture. The images have runs of clear, partly
+// clear and opaque texels, tinted or not, each the first draw on some of its rows.
+TEST_F(Raster, ClsLeavesNothingOfTheFrameBefore) {
+    std::vector<uint32_t> px(40 * 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const int a = x < 9 ? 0 : x < 17 ? 255 : x < 30 ? 40 + 6 * y : (x + y) % 3 ? 255 : 0;
+            px[static_cast<size_t>(y * 40 + x)] = RGBA(7 * x, 200 - 5 * y, 90 + x, a);
+        }
+    const Image img = CreateImage(40, 30, px.data(), 1, 0);
+    auto frame = [&](bool cls) {
+        SetColor(255, 0, 0);
+        DrawRect(0, 0, 320, 240);
+        At(0, 0);  // in the buffer, not merely queued
+        SetClearColor(1, 2, 3);
+        if (cls) {
+            Cls();
+        } else {
+            SetBlend(BlendMode::Solid);
+            SetColor(1, 2, 3);
+            DrawRect(0, 0, 320, 240);
+            SetBlend(BlendMode::Alpha);
+        }
+        SetColor(0, 0, 255);
+        DrawRect(200, 10, 20, 20);
+        SetColor(0, 255, 0);
+        SetAlpha(0.5f);
+        DrawRect(10, 15, 20, 40);
+        SetAlpha(1);
+        SetColor(250, 250, 0);
+        DrawLine(0, 100, 319, 100);
+        SetColor(255, 255, 255);
+        DrawImage(img, 150, 130);
+        DrawImage(img, 3, 140);
+        SetColor(120, 250, 60);
+        DrawImage(img, 100, 150);
+        DrawImage(img, 45, 200);
+        DrawImage(img, 60, 205);
+        SetColor(255, 255, 255);
+        return GrabPixmap(0, 0, 320, 240);
+    };
+    const Pixmap cleared = frame(true), painted = frame(false);
+    EXPECT_EQ(cleared.px, painted.px);
+    EXPECT_EQ(std::count(cleared.px.begin(), cleared.px.end(), RGBA(255, 0, 0, 255)), 0);
+    EXPECT_EQ(cleared.at(100, 50), RGBA(1, 2, 3, 255));
+    EXPECT_EQ(cleared.at(319, 239), RGBA(1, 2, 3, 255));
+    EXPECT_EQ(cleared.at(210, 20), RGBA(0, 0, 255, 255));
+    EXPECT_NE(cleared.at(20, 30), RGBA(0, 255, 0, 255));
+    EXPECT_EQ(cleared.at(20, 30), cleared.at(29, 54));
+    FreeImage(img);
+}
+
 // Lines draw both ends once (an added line shows no doubled pixels), far-off ends cost
 // nothing, and shapes with no area or no finite place draw nothing.
 TEST_F(Raster, LinesAndDegenerateShapes) {
@@ -313,7 +367,8 @@ TEST_F(Raster, TurnedOvalsAndRects) {
 // Runs of opaque texels are stored without reading what is under them, and long rows go
 // eight or four texels a step; single texels go through the full mix. All give the same
 // bytes, tinted or not, over any background, and a run with one partly clear texel in it
-// still mixes that one (one such texel in the first eight, one in the next four).
+// still mixes that one (one such texel in the first eight, one in the next four). Mirrored,
+// the row runs the same steps from its other end; added, it goes eight or four a step too.
 TEST_F(Raster, OpaqueRunsBlendAsSingleTexels) {
     std::vector<uint32_t> px(20);
     for (int x = 0; x < 20; ++x) px[x] = RGBA(12 * x + 7, 250 - 11 * x, 90 + 8 * x, 255);
@@ -330,18 +385,28 @@ TEST_F(Raster, OpaqueRunsBlendAsSingleTexels) {
         {0, 255, 255, 255, 1.0f}, {180, 255, 255, 255, 1.0f}, {90, 200, 120, 40, 1.0f},
         {255, 10, 250, 128, 1.0f}, {60, 255, 255, 255, 0.6f}, {200, 90, 180, 255, 0.3f},
     };
-    for (const Case& c : cases) {
-        SetClearColor(c.bg, 255 - c.bg, c.bg / 2);
-        Cls();
-        SetBlend(BlendMode::Alpha);
-        SetColor(c.r, c.g, c.b);
-        SetAlpha(c.alpha);
-        DrawImage(row, 3, 5);
-        for (int x = 0; x < 20; ++x) DrawImage(single[static_cast<size_t>(x)], static_cast<float>(3 + x), 7);
-        for (int x = 0; x < 20; ++x)
-            EXPECT_EQ(At(3 + x, 5), At(3 + x, 7)) << "texel " << x << ", background " << c.bg
-                                                  << ", tint " << c.r << "," << c.g << "," << c.b
-                                                  << ", alpha " << c.alpha;
+    for (const BlendMode mode : {BlendMode::Alpha, BlendMode::Light}) {
+        for (const Case& c : cases) {
+            SetClearColor(c.bg, 255 - c.bg, c.bg / 2);
+            Cls();
+            SetBlend(mode);
+            SetColor(c.r, c.g, c.b);
+            SetAlpha(c.alpha);
+            DrawImage(row, 3, 5);
+            for (int x = 0; x < 20; ++x) DrawImage(single[static_cast<size_t>(x)], static_cast<float>(3 + x), 7);
+            SetScale(-1, 1);
+            DrawImage(row, 23, 9);  // texel x lands on column 22 - x
+            SetScale(1, 1);
+            for (int x = 0; x < 20; ++x) {
+                EXPECT_EQ(At(3 + x, 5), At(3 + x, 7)) << "texel " << x << ", background " << c.bg
+                                                      << ", tint " << c.r << "," << c.g << "," << c.b
+                                                      << ", alpha " << c.alpha << ", blend " << int(mode);
+                EXPECT_EQ(At(22 - x, 9), At(3 + x, 7)) << "mirrored texel " << x << ", background "
+                                                       << c.bg << ", tint " << c.r << "," << c.g
+                                                       << "," << c.b << ", alpha " << c.alpha
+                                                       << ", blend " << int(mode);
+            }
+        }
     }
     for (Image img : single) FreeImage(img);
     FreeImage(row);
