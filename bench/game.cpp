@@ -3,11 +3,14 @@
 // game reaches it, the hero running right (Right held) so the camera sweeps on and the
 // spawners fire as they come into reach, and jumping now and then. Prints the median, the
 // 99th percentile and the worst of 2,000 frames, also as multiples of one full-screen copy
-// timed in the same run, and the five slowest frames with what they drew; first of the
-// level as it plays, then with 200 creatures and 24 pieces of ice kept live on screen (each
-// piece sweeps all 1000 rows for hits every frame).
+// timed in the same run, how many frames took over twice the median (and how many of those
+// ran on one core: CPU time about the wall time, the drawing thread waiting for the main
+// thread's core), and the five slowest frames with what they drew and the page faults they
+// took; first of the level as it plays, then with 200 creatures and 24 pieces of ice kept
+// live on screen (each piece sweeps all 1000 rows for hits every frame).
 // Run from the build folder (it reads Files/), in a release build, on two cores:
 //   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c 0,1 ./bench_game [frames]
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -102,10 +105,19 @@ double ProcessCpuMs() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
 }
 
+// Page faults of the whole program so far: a slow frame that faulted waited for memory
+// the kernel had taken away or not yet given.
+long PageFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
 // What one frame cost and what it drew.
 struct FrameCost {
     double ms = 0, cpu = 0;  // wall time, and CPU time of every thread of the program
     int live = 0;
+    long faults = 0;
     long long sprites = 0, scaled = 0;
 };
 
@@ -132,15 +144,18 @@ void Measure(const char* what, int frames, double copyMs, const std::function<vo
         }
         if (eachFrame) eachFrame();
         const pf::DrawTally before = pf::DrawsQueued();
+        const long f0 = PageFaults();
         const double c0 = ProcessCpuMs();
         const auto t0 = Clock::now();
         PlayFrame();
         const auto t1 = Clock::now();
         const double c1 = ProcessCpuMs();
+        const long f1 = PageFaults();
         const pf::DrawTally after = pf::DrawsQueued();
         FrameCost f;
         f.ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
         f.cpu = c1 - c0;
+        f.faults = f1 - f0;
         f.live = LiveRows();
         f.sprites = after.sprites - before.sprites;
         f.scaled = after.scaled - before.scaled;
@@ -180,6 +195,15 @@ void Measure(const char* what, int frames, double copyMs, const std::function<vo
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
+    // A frame whose CPU time is about its wall time drew on one core: the drawing thread
+    // waited for the cores the main thread had.
+    int overTwice = 0, oneCore = 0;
+    for (const FrameCost& f : cost) {
+        if (f.ms <= 2 * median) continue;
+        ++overTwice;
+        oneCore += f.cpu < 1.3 * f.ms;
+    }
+    std::printf("  frames over twice the median: %d (%d of them on one core)\n", overTwice, oneCore);
     std::printf("  median frame: cpu %.2f ms, live rows %.0f, sprites %.0f, scaled %.0f\n",
                 medianOf([](const FrameCost& f) { return f.cpu; }),
                 medianOf([](const FrameCost& f) { return f.live; }),
@@ -189,8 +213,8 @@ void Measure(const char* what, int frames, double copyMs, const std::function<vo
     for (size_t i = 0; i < top; ++i) {
         const FrameCost& f = cost[order[i]];
         std::printf("    frame %4zu  %6.2f ms (%5.1f copies, cpu %5.2f ms)  live rows %4d  "
-                    "sprites %5lld  scaled %4lld\n",
-                    order[i], f.ms, f.ms / copyMs, f.cpu, f.live, f.sprites, f.scaled);
+                    "sprites %5lld  scaled %4lld  page faults %ld\n",
+                    order[i], f.ms, f.ms / copyMs, f.cpu, f.live, f.sprites, f.scaled, f.faults);
     }
 }
 
