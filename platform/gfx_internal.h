@@ -1,6 +1,7 @@
 // Shared state of the drawing layer's own files (gfx.cpp, gfx_raster.cpp, gfx_text.cpp,
 // gfx_collide.cpp). Only platform/ includes this.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -178,5 +179,7 @@ void StretchBackBufferRows(const StretchTarget& t, int srcY0, int srcY1);
 
 // Whether the processor has AVX2: the wider loops of the blits and the stretch take it.
 bool HasAvx2();
+// Set by a test hook (UseWidePaths) to run the SSE2 loops where AVX2 is there too.
+extern std::atomic<bool> gWideOff;
 
 }  // namespace pf::gfxi

@@ -229,6 +229,8 @@ inline void Run(uint32_t* d, int n, __m128i mod, F&& fetch) {
 // packs work within each 128-bit half, so every pixel gets exactly the bytes Put4 gives it).
 }  // namespace
 
+std::atomic<bool> gWideOff{false};
+
 bool HasAvx2() {
     static const bool has = [] {
         __builtin_cpu_init();  // may run before the library's own start-up fills the table
@@ -238,7 +240,9 @@ bool HasAvx2() {
 }
 
 namespace {
-const bool kAvx2 = HasAvx2();
+const bool kHasAvx2 = HasAvx2();
+// Read once a row or a call: a test may turn the AVX2 loops off between frames.
+inline bool Avx2() { return kHasAvx2 && !gWideOff.load(std::memory_order_relaxed); }
 
 // Eight texels from s[i] on (from s[-i] down when Mirror), in pixel order.
 template <bool Mirror>
@@ -537,7 +541,7 @@ void RunBlit(const Cmd& c, int y0, int y1, LateClear* late = nullptr) {
                         // Pixels right of the cleared part are the clear colour under the
                         // texels: blended from it, not cleared first and read back.
                         int& to = late->to[y - late->y0];
-                        if (to <= xl && kAvx2) {
+                        if (to <= xl && Avx2()) {
                             std::fill(Row(y) + to, d, late->color);
                             done = Over8<Plain, false, true>(d, s, n, mod, late->color);
                             std::fill(d + done, d + n, late->color);
@@ -547,15 +551,15 @@ void RunBlit(const Cmd& c, int y0, int y1, LateClear* late = nullptr) {
                             late->Upto(y, y + 1, xr);
                         }
                     }
-                    if (Op == OpOver && kAvx2 && !fresh) done = Over8<Plain, false>(d, s, n, mod);
-                    if (Op == OpAdd && kAvx2) done = Add8<Plain, false>(d, s, n, mod);
+                    if (Op == OpOver && Avx2() && !fresh) done = Over8<Plain, false>(d, s, n, mod);
+                    if (Op == OpAdd && Avx2()) done = Add8<Plain, false>(d, s, n, mod);
                     Run<Op, Plain>(d + done, n - done, mod, [&](int i, int k) {
                         return k == 4 ? Load4(s + done + i) : Gather(s + done + i, k);
                     });
                 } else {
                     int done = 0;
-                    if (Op == OpOver && kAvx2) done = Over8<Plain, true>(d, s, n, mod);
-                    if (Op == OpAdd && kAvx2) done = Add8<Plain, true>(d, s, n, mod);
+                    if (Op == OpOver && Avx2()) done = Over8<Plain, true>(d, s, n, mod);
+                    if (Op == OpAdd && Avx2()) done = Add8<Plain, true>(d, s, n, mod);
                     const uint32_t* r = s - done;
                     Run<Op, Plain>(d + done, n - done, mod, [&](int i, int k) {
                         if (k == 4) return _mm_shuffle_epi32(Load4(r - i - 3), _MM_SHUFFLE(0, 1, 2, 3));
@@ -754,7 +758,7 @@ void RunScaled(const Cmd& c, int y0, int y1) {
                 const __m128i w1 = _mm_setr_epi16(wt1[0], wt1[1], wt1[2], wt1[3], wt1[0], wt1[1], wt1[2], wt1[3]);
                 const bool copy = Plain && r0 == r1;
                 int x = xa;
-                if (kAvx2) x += MixTexels8(s0 + xa, s1 + xa, xb - xa, w0, w1, copy, m + 4 * xa);
+                if (Avx2()) x += MixTexels8(s0 + xa, s1 + xa, xb - xa, w0, w1, copy, m + 4 * xa);
                 for (; x < xb; x += 2) {
                     const int k = std::min(2, xb - x);
                     __m128i p0, p1;
@@ -902,7 +906,7 @@ void RunAffine(const Cmd& c, int y0, int y1) {
             uint32_t* d = Row(y) + lo;
             if (c.filtered && !t.cover) {
                 int32_t su = u0, sv = v0;  // stepped along as the pixels are fetched, in order
-                const int done = kAvx2 ? TurnedRow4<Op, Plain>(d, hi - lo, mod, t, su, sv, du, dv) : 0;
+                const int done = Avx2() ? TurnedRow4<Op, Plain>(d, hi - lo, mod, t, su, sv, du, dv) : 0;
                 d += done;
                 Run<Op, Plain>(d, hi - lo - done, mod, [&](int, int k) {
                     __m128i p[4];
@@ -1478,3 +1482,8 @@ void KeepUntilFlushed(std::vector<uint32_t>&& px, std::vector<int16_t>&& spans) 
 }  // namespace pf::gfxi
 
 pf::DrawTally pf::DrawsQueued() { return gfxi::gTally; }
+
+void pf::UseWidePaths(bool on) {
+    gfxi::FlushDraws();  // the drawing threads idle before the loops change under them
+    gfxi::gWideOff.store(!on, std::memory_order_relaxed);
+}

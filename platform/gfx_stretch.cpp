@@ -151,7 +151,9 @@ __attribute__((target("avx2"))) int MixRows4(const uint32_t* s0, const uint32_t*
     }
     return i;
 }
-const bool kAvx2 = HasAvx2();
+const bool kHasAvx2 = HasAvx2();
+// Read once a row or a call: a test may turn the AVX2 loops off between frames.
+inline bool Avx2() { return kHasAvx2 && !gWideOff.load(std::memory_order_relaxed); }
 
 // The output pixels of a mixed row, four a step with AVX2: two pixels' products to a
 // register, summed and rounded as in StretchRows. Returns the pixels done.
@@ -208,7 +210,7 @@ void StretchRows(const uint32_t* src, int bw, int dw, int y0, int y1, int srcY0,
         if (r0 + (fy ? 1 : 0) < srcY0 || r0 >= srcY1) continue;
         const uint32_t* s0 = src + static_cast<size_t>(r0) * bw;
         const uint32_t* s1 = fy ? s0 + bw : s0;
-        const int done = kAvx2 ? MixRows4(s0, s1, fy, xa, xb - xa + 1, m) : 0;
+        const int done = Avx2() ? MixRows4(s0, s1, fy, xa, xb - xa + 1, m) : 0;
         MixRows(s0, s1, fy, xa + done, xb - xa + 1 - done, m);
         // The lane-set after the last (read with weight 0).
         std::memcpy(m + 4 * (xb + 1), m + 4 * xb, 8);
@@ -222,7 +224,7 @@ void StretchRows(const uint32_t* src, int bw, int dw, int y0, int y1, int srcY0,
             r = _mm_srli_epi16(r, 8);
             return SwapRB ? SwapLanes(r) : r;
         };
-        int i = kAvx2 ? Columns4<SwapRB>(m, colAt, colW, dw, d) : 0;
+        int i = Avx2() ? Columns4<SwapRB>(m, colAt, colW, dw, d) : 0;
         for (; i + 4 <= dw; i += 4) {
             const __m128i lo = finish(pixel(i), pixel(i + 1));
             const __m128i hi = finish(pixel(i + 2), pixel(i + 3));

@@ -59,4 +59,10 @@ void WaitForLargerSources();
 const std::vector<DrawCall>& RecordedDraws();
 void ClearRecordedDraws();
 
+// ---- wide loops ----------------------------------------------------------------------
+// Off: the rasteriser and the stretch run their SSE2 loops even where the processor has
+// AVX2, so that tests can hold the two to the same bytes; on (the start): AVX2 where there
+// is any. Call it between frames.
+void UseWidePaths(bool on);
+
 }  // namespace pf

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -171,6 +172,113 @@ TEST_F(Present, WindowShowsTheWholeFrame) {
         }
     }
     FreeImage(img);
+}
+
+// A scene through every blit, scaling, turning and stretching loop, drawn with the AVX2 loops
+// and with the SSE2 ones alone: the back buffer and the stretched picture must match to the
+// byte. Where the processor has no AVX2 both passes run SSE2 and the test holds trivially.
+TEST_F(Present, WideAndNarrowLoopsDrawTheSameBytes) {
+    struct WideBack {  // whatever fails, later tests get the loops back
+        ~WideBack() { UseWidePaths(true); }
+    } wideBack;
+    // 37 x 23 texels of noise: clear columns at the sides, rows that are clear on their left
+    // or right part, a half-clear band and a few scattered clear texels.
+    std::vector<uint32_t> px(37 * 23);
+    unsigned seed = 11;
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            int a = 255;
+            if (x < 3 || x > 33) a = 0;
+            if (y % 5 == 1 && x < 20) a = 0;
+            if (y % 5 == 3 && x > 15) a = 0;
+            if (y >= 17) a = 30 + 9 * x;
+            if ((seed >> 28) == 0) a = 0;
+            px[static_cast<size_t>(y * 37 + x)] = ((seed >> 4) & 0xFFFFFFu) | static_cast<uint32_t>(a) << 24;
+        }
+    const Image sharp = CreateImage(37, 23, px.data(), 1, 0);
+    const Image soft = CreateImage(37, 23, px.data(), 1, ImgFiltered);
+    const Image noise = Noise(50, 40, 3);
+    SetImageHandle(soft, 18, 11);
+    const BlendMode blends[] = {BlendMode::Alpha, BlendMode::Light, BlendMode::Shade, BlendMode::Solid};
+
+    auto scene = [&](int w, int h) {
+        SetVirtualResolution(w, h);
+        ResetDrawing();
+        DrawImage(noise, 5, 5);  // the frame before, which the clear must wipe
+        At(0, 0);
+        SetClearColor(40, 70, 110);
+        Cls();
+        int y = 2;
+        // Whole-pixel blits: every blend, forward and mirrored, untinted and tinted and
+        // faded, at columns of every remainder by eight.
+        for (BlendMode m : blends)
+            for (int mirror = 0; mirror < 2; ++mirror)
+                for (int tint = 0; tint < 3; ++tint) {
+                    SetBlend(m);
+                    SetScale(mirror ? -1.0f : 1.0f, 1);
+                    SetColor(255, tint ? 180 : 255, tint ? 90 : 255);
+                    SetAlpha(tint == 2 ? 0.55f : 1);
+                    for (int k = 0; k < 8; ++k)
+                        DrawImage(sharp, static_cast<float>(k * 45 + k + (mirror ? 37 : 0)),
+                                  static_cast<float>(y));
+                    y += 6;
+                }
+        // Scaled, filtered and not, mirrored too, and turned, filtered and not.
+        const float scales[][2] = {{1.7f, 1.3f}, {-2.3f, 0.8f}, {0.6f, 0.6f}, {3.1f, -1.9f}};
+        const float turns[] = {0, 30, 145, 271};
+        int x = 30;
+        for (const auto& sc : scales)
+            for (float turn : turns)
+                for (int filtered = 0; filtered < 2; ++filtered) {
+                    for (BlendMode m : {BlendMode::Alpha, BlendMode::Light}) {
+                        SetBlend(m);
+                        SetScale(sc[0], sc[1]);
+                        SetRotation(turn);
+                        SetColor(255, m == BlendMode::Light ? 120 : 255, 255);
+                        SetAlpha(filtered ? 0.8f : 1);
+                        DrawImage(filtered ? soft : sharp, static_cast<float>(x) + 0.37f,
+                                  static_cast<float>(y + 40) + 0.21f);
+                    }
+                    x += 37;
+                    if (x > w - 40) {
+                        x = 30;
+                        y += 60;
+                    }
+                }
+        SetScale(1, 1);
+        SetRotation(0);
+        SetAlpha(1);
+        SetBlend(BlendMode::Alpha);
+        SetColor(250, 250, 0);
+        DrawText("Wide and narrow", 10, static_cast<float>(h - 20));
+        DrawOval(static_cast<float>(w - 90), static_cast<float>(h - 70), 60, 40);
+        return std::make_pair(GrabPixmap(0, 0, w, h), GrabScreen());
+    };
+    const int sizes[][2] = {{640, 480}, {457, 301}};
+    for (const auto& sz : sizes) {
+        UseWidePaths(true);
+        const auto wide = scene(sz[0], sz[1]);
+        UseWidePaths(false);
+        const auto narrow = scene(sz[0], sz[1]);
+        UseWidePaths(true);
+        ASSERT_EQ(wide.first.w, sz[0]);
+        ASSERT_EQ(wide.second.w, 320);  // stretched down to the display
+        // Enough drawn that a fault anywhere has something to spoil.
+        const auto bg = RGBA(40, 70, 110, 255);
+        EXPECT_GT(std::count_if(wide.first.px.begin(), wide.first.px.end(), [&](uint32_t p) { return p != bg; }),
+                  sz[0] * sz[1] / 4);
+        // The first pixel that differs, or -1 (the whole pictures would swamp the log).
+        auto firstDiff = [](const Pixmap& a, const Pixmap& b) {
+            const auto at = std::mismatch(a.px.begin(), a.px.end(), b.px.begin(), b.px.end());
+            return at.first == a.px.end() && at.second == b.px.end() ? -1L : at.first - a.px.begin();
+        };
+        EXPECT_EQ(firstDiff(wide.first, narrow.first), -1) << "back buffer, " << sz[0] << "x" << sz[1];
+        EXPECT_EQ(firstDiff(wide.second, narrow.second), -1) << "stretched picture, " << sz[0] << "x" << sz[1];
+    }
+    FreeImage(noise);
+    FreeImage(soft);
+    FreeImage(sharp);
 }
 
 }  // namespace
