@@ -15,6 +15,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/quiet_stderr.h"
+#include "platform/testhooks.h"
 
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>

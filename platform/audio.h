@@ -42,12 +42,4 @@ void SetChannelRate(Channel c, float r);    // playback rate factor; 0 is silent
 void MixAudio(float* out, int frames);
 constexpr int MixRate = 44100;
 
-// How many sounds' samples have been released so far, and how many of those while the
-// mixer's lock was held (which must never happen: the device callback would wait). For tests.
-struct SoundReleaseCount {
-    int total = 0;
-    int underLock = 0;
-};
-SoundReleaseCount SoundReleases();
-
 }  // namespace pf

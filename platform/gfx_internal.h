@@ -181,5 +181,11 @@ void StretchBackBufferRows(const StretchTarget& t, int srcY0, int srcY1);
 bool HasAvx2();
 // Set by a test hook (UseWidePaths) to run the SSE2 loops where AVX2 is there too.
 extern std::atomic<bool> gWideOff;
+// Whether the AVX2 loops run; read once a row or a call, since a test may turn them off
+// between frames.
+inline bool Avx2() {
+    static const bool has = HasAvx2();
+    return has && !gWideOff.load(std::memory_order_relaxed);
+}
 
 }  // namespace pf::gfxi

@@ -240,10 +240,6 @@ bool HasAvx2() {
 }
 
 namespace {
-const bool kHasAvx2 = HasAvx2();
-// Read once a row or a call: a test may turn the AVX2 loops off between frames.
-inline bool Avx2() { return kHasAvx2 && !gWideOff.load(std::memory_order_relaxed); }
-
 // Eight texels from s[i] on (from s[-i] down when Mirror), in pixel order.
 template <bool Mirror>
 __attribute__((target("avx2"))) inline __m256i Texels8(const uint32_t* s, int i) {

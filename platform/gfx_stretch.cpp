@@ -151,9 +151,6 @@ __attribute__((target("avx2"))) int MixRows4(const uint32_t* s0, const uint32_t*
     }
     return i;
 }
-const bool kHasAvx2 = HasAvx2();
-// Read once a row or a call: a test may turn the AVX2 loops off between frames.
-inline bool Avx2() { return kHasAvx2 && !gWideOff.load(std::memory_order_relaxed); }
 
 // The output pixels of a mixed row, four a step with AVX2: two pixels' products to a
 // register, summed and rounded as in StretchRows. Returns the pixels done.

@@ -59,6 +59,15 @@ void WaitForLargerSources();
 const std::vector<DrawCall>& RecordedDraws();
 void ClearRecordedDraws();
 
+// ---- sound memory ---------------------------------------------------------------------
+// How many sounds' samples have been released so far, and how many of those while the
+// mixer's lock was held (which must never happen: the device callback would wait).
+struct SoundReleaseCount {
+    int total = 0;
+    int underLock = 0;
+};
+SoundReleaseCount SoundReleases();
+
 // ---- wide loops ----------------------------------------------------------------------
 // Off: the rasteriser and the stretch run their SSE2 loops even where the processor has
 // AVX2, so that tests can hold the two to the same bytes; on (the start): AVX2 where there

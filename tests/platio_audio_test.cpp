@@ -14,6 +14,7 @@
 
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "platform/testhooks.h"
 #include "tests/test_files.h"
 
 namespace {
