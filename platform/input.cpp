@@ -5,6 +5,7 @@
 #include "platform/input.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <array>
@@ -410,6 +411,14 @@ bool CloseRequested() {
 }
 
 void ClearCloseRequest() { gClose = false; }
+
+void SignalsEndTheProcess() {
+    // SDL would otherwise turn these into a quit event when its video starts.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A shell starts background jobs with the interrupt keys' signals ignored; a tool still
+    // ends on them. Termination and hang-up stay ignored where they are (nohup).
+    for (int sig : {SIGINT, SIGQUIT}) ::signal(sig, SIG_DFL);
+}
 
 int JoyCount() {
     if (!gSticksOpen) {

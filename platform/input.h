@@ -20,9 +20,16 @@ int MouseX();  // virtual-screen pixels
 int MouseY();
 void FlushMouse();
 
-// Window close button or Alt+F4 since the start (sticky until cleared).
+// Window close button or Alt+F4 since the start (sticky until cleared). In the game, an
+// interrupt or a termination request (Ctrl-C, kill) is a close request too.
 bool CloseRequested();
 void ClearCloseRequest();
+// For command-line tools: from now on an interrupt, a termination request, a hang-up or a
+// quit signal ends the process at once, as for any command, instead of becoming a close
+// request that a tool never asks for (an interrupt even in a background job, where the
+// shell ignores it; a signal ignored under nohup stays ignored). Call it before anything
+// opens the display.
+void SignalsEndTheProcess();
 
 // Joysticks 0..3, found at the first ask (never looked for again).
 int JoyCount();

@@ -185,17 +185,58 @@ TEST(Tools, AutoplayLeavesNothingInTheTemporaryFolder) {
     std::string out;
     EXPECT_EQ(Shell(env + Tool("autoplay") + " --date 2026-12-14 --frames 2 >/dev/null 2>&1", out), 0);
     // Stopped in the middle of a run that would go on for hours (the pause screen open), once
-    // its folder is there: asked to end (the program ends as on a close request), or crashing.
+    // its folder is there: asked to end, or crashing.
     qvtest::WriteFile(temp.Path("escape.txt"), "10 27 down\n");
     const std::string start = env + Tool("autoplay") + " --date 2026-12-14 --frames 100000000 --script " +
                               temp.Path("escape.txt") + " >/dev/null 2>&1 & pid=$!; " +
                               "for i in $(seq 1 600); do [ -n \"$(ls -A " + temp.Path("tmp") +
                               ")\" ] && break; sleep 0.1; done; sleep 1; ";
     EXPECT_EQ(Shell(start + "kill -TERM $pid; wait $pid; echo $?", out), 0);
-    EXPECT_EQ(out, "0\n");
+    EXPECT_EQ(out, "143\n");
     EXPECT_EQ(Shell(start + "kill -SEGV $(ps -o pid= --ppid $pid); wait $pid; echo $?", out), 0);
     EXPECT_NE(out, "0\n");
+    EXPECT_NE(out, "143\n");
     EXPECT_EQ(Held(temp.path() / "tmp"), std::vector<std::string>{});
+}
+
+// A run cut short by Ctrl-C or a termination request ends at once with 128 + the signal,
+// keeps the lines it printed and removes its folder, so a caller can tell it from a run
+// that finished. Started in the background from a script, as here, the interrupt is one
+// the shell has told the program to ignore.
+TEST(Tools, AStoppedRunEndsAtOnceWithTheSignalsStatus) {
+    const struct {
+        const char* tool;
+        const char* args;
+        const char* printed;  // a line the run prints before it is stopped
+    } runs[] = {
+        {"autoplay", "--date 2026-12-14 --frames 100000000", "\ngame 2026-12-14 level 1\n"},
+        {"titlerun", "--frames 100000000 --at 1", "frame 1 sidetab="},
+    };
+    for (const auto& r : runs) {
+        if (!pf::IsFile(Tool(r.tool))) continue;
+        for (const auto& [sig, status] : {std::pair{"INT", 130}, std::pair{"TERM", 143}}) {
+            SCOPED_TRACE(std::string(r.tool) + " SIG" + sig);
+            qvtest::TempFolder temp;
+            ASSERT_TRUE(temp.Make("qv_tools_"));
+            fs::create_directories(temp.path() / "tmp");
+            // Stopped once its first line is out; the time from the signal to its end in ms.
+            const std::string cmd = "TMPDIR=" + temp.Path("tmp") + " " + Tool(r.tool) + " " + r.args + " >" +
+                                    temp.Path("out.txt") + " 2>" + temp.Path("err.txt") + " & pid=$!; " +
+                                    "for i in $(seq 1 1200); do [ -s " + temp.Path("out.txt") +
+                                    " ] && break; sleep 0.05; done; sleep 0.5; t0=$(date +%s%N); kill -" + sig +
+                                    " $pid; wait $pid; s=$?; echo $s $(( ($(date +%s%N) - t0) / 1000000 ))";
+            std::string out;
+            ASSERT_EQ(Shell(cmd, out), 0);
+            int got = -1, ms = -1;
+            ASSERT_EQ(std::sscanf(out.c_str(), "%d %d", &got, &ms), 2) << out;
+            EXPECT_EQ(got, status);
+            EXPECT_LT(ms, 3000) << "ms from the signal to the end";
+            const std::string printed = "\n" + qvtest::ReadFile(temp.Path("out.txt"));
+            EXPECT_NE(printed.find(r.printed), std::string::npos) << printed;
+            EXPECT_NE(qvtest::ReadFile(temp.Path("err.txt")).find(": the run ended by signal"), std::string::npos);
+            EXPECT_EQ(Held(temp.path() / "tmp"), std::vector<std::string>{});
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // standard output and ends with status 0; a bad argument ends with status 2 and one line
 // that names the argument and what is wrong with it ("autoplay: --level 5: levels are 1 to
 // 4"). Words are read left to right; the value of an option is the word after it.
+// Every tool reads its command line first, so this is also where a tool's run is made to
+// end on Ctrl-C or a termination request, with the signal's status (130, 143).
 #pragma once
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "level/leveldate.h"
+#include "platform/input.h"
 
 namespace tools {
 
@@ -32,6 +35,7 @@ class Cli {
 public:
     // help: the whole text --help prints (usage, what it does, each option, an example).
     Cli(int argc, char** argv, const char* name, const char* help) : argc_(argc), argv_(argv), name_(name) {
+        pf::SignalsEndTheProcess();
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
             if (a == "--help" || a == "-h") {

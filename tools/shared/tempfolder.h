@@ -19,9 +19,20 @@
 namespace tools {
 
 namespace detail {
-inline pid_t gRunChild = 0;
+inline volatile sig_atomic_t gRunChild = 0;
+inline volatile sig_atomic_t gStopSignal = 0;  // the first signal passed on, 0 for none
+// Passes the signal on to the run; a run that has not ended two seconds later is killed.
 inline void ForwardSignal(int sig) {
-    if (gRunChild > 0) ::kill(gRunChild, sig);
+    if (gRunChild <= 0) return;
+    if (sig == SIGALRM) {
+        ::kill(gRunChild, SIGKILL);
+        return;
+    }
+    if (gStopSignal == 0) {
+        gStopSignal = sig;
+        ::alarm(2);
+    }
+    ::kill(gRunChild, sig);
 }
 }  // namespace detail
 
@@ -30,7 +41,9 @@ inline void ForwardSignal(int sig) {
 // the run puts in "the temporary folder" goes inside it too. The calling process never
 // returns: it waits for the child, removes the folder with everything in it and ends with
 // the child's exit status, or 128 + the signal that ended the child. Interrupts and
-// termination requests are passed on to the child.
+// termination requests are passed on to the child, which ends on them at once (its output
+// is line-buffered, so every line it printed is there); the run then ends with 128 + that
+// signal (130 for Ctrl-C, 143 for a plain kill), so a caller can tell it from a finished one.
 inline std::string RunInPrivateTemp(const char* tool, const char* prefix) {
     std::error_code ec;
     std::string dir = (std::filesystem::temp_directory_path(ec) / (std::string(prefix) + "XXXXXX")).string();
@@ -59,14 +72,21 @@ inline std::string RunInPrivateTemp(const char* tool, const char* prefix) {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent) std::_Exit(1);
         ::setenv("TMPDIR", dir.c_str(), 1);
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
         ::sigprocmask(SIG_SETMASK, &before, nullptr);
         return dir;
     }
     detail::gRunChild = child;
     struct sigaction sa {};
     sa.sa_handler = detail::ForwardSignal;
-    sigemptyset(&sa.sa_mask);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(sig, &sa, nullptr);
+    sigfillset(&sa.sa_mask);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM}) {
+        // What nohup ignores stays ignored, for the run too.
+        struct sigaction was {};
+        if ((sig == SIGTERM || sig == SIGHUP) && ::sigaction(sig, nullptr, &was) == 0 && was.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(sig, &sa, nullptr);
+    }
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
@@ -78,7 +98,8 @@ inline std::string RunInPrivateTemp(const char* tool, const char* prefix) {
     std::filesystem::remove_all(dir, ec);
     if (ec) std::fprintf(stderr, "%s: could not remove %s: %s\n", tool, dir.c_str(), ec.message().c_str());
     if (WIFSIGNALED(status)) {
-        const int sig = WTERMSIG(status);
+        // Killed after a stop request: the request is what ended it.
+        const int sig = detail::gStopSignal != 0 ? static_cast<int>(detail::gStopSignal) : WTERMSIG(status);
         std::fprintf(stderr, "%s: the run ended by signal %d (%s)\n", tool, sig, strsignal(sig));
         std::_Exit(128 + sig);
     }
