@@ -6,12 +6,12 @@
 #include "platform/files.h"
 
 namespace {
-std::unique_ptr<pf::TextFile> DebugFile;
+std::unique_ptr<pf::LogFile> DebugFile;
 }
 
 bool OpenLog() {
-    DebugFile = std::make_unique<pf::TextFile>();
-    if (!DebugFile->OpenWrite("Debug.txt")) {
+    DebugFile = std::make_unique<pf::LogFile>();
+    if (!DebugFile->OpenEmpty("Debug.txt")) {
         DebugFile.reset();
         return false;
     }
@@ -22,12 +22,9 @@ void Debug(const std::string& text) {
     // Each line goes through at once: the log is most wanted after a crash or a kill.
     if (!DebugFile) return;
     DebugFile->WriteLine(text);
-    DebugFile->Flush();
 }
 
 void CloseLog() {
-    if (!DebugFile) return;
-    DebugFile->Close();
     DebugFile.reset();
 }
 

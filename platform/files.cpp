@@ -156,6 +156,32 @@ thread_local std::string gLoadProblem;  // per thread: images may load in the ba
 const std::string& LoadProblem() { return gLoadProblem; }
 void SetLoadProblem(const std::string& why) { gLoadProblem = why; }
 
+LogFile::~LogFile() { Close(); }
+
+bool LogFile::OpenEmpty(const std::string& path) {
+    Close();
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
+    return fd_ >= 0;
+}
+
+bool LogFile::WriteLine(const std::string& s) {
+    if (fd_ < 0) return false;
+    const std::string line = s + "\r\n";
+    size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void LogFile::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
 TextFile::~TextFile() { Close(); }
 
 bool TextFile::OpenRead(const std::string& path) {

@@ -55,6 +55,26 @@ private:
     int fd_ = -1;
 };
 
+// A log file that several programs may write at once (two copies of the game on one data
+// folder): every line goes to the file's end in one write, so the file only ever holds
+// whole lines, whoever emptied it last.
+class LogFile {
+public:
+    LogFile() = default;
+    ~LogFile();
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    // Creates the file, or empties it. False when it cannot be opened.
+    bool OpenEmpty(const std::string& path);
+    // Appends the line and CR LF; handed to the system at once.
+    bool WriteLine(const std::string& s);
+    void Close();
+
+private:
+    int fd_ = -1;
+};
+
 // A text stream over a file. Every failure is remembered in ok().
 class TextFile {
 public:

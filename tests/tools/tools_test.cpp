@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -237,6 +238,51 @@ TEST(Tools, AStoppedRunEndsAtOnceWithTheSignalsStatus) {
             EXPECT_EQ(Held(temp.path() / "tmp"), std::vector<std::string>{});
         }
     }
+}
+
+// Two copies of the game on one data folder, both closed: the second empties the log at
+// its start while the first goes on writing, yet the log holds whole lines only, both
+// copies' last lines among them, and no hole of NUL bytes.
+TEST(Program, TwoCopiesOnOneDataFolderLeaveAWholeLog) {
+    if (!pf::IsFile(Tool("quillop"))) GTEST_SKIP() << "the game not built";
+    qvtest::TempFolder temp;
+    ASSERT_TRUE(temp.Make("qv_tools_"));
+    std::error_code ec;
+    fs::copy_file(Tool("quillop"), temp.path() / "quillop", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    fs::copy(QV_DATA_DIR, temp.path() / "Files", fs::copy_options::recursive, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    for (const char* stale : {"Debug.txt", "Setup.ini"}) fs::remove(temp.path() / "Files" / stale, ec);
+    const std::string log = temp.Path("Files/Debug.txt");
+    // Each copy is closed (SIGTERM, a close request to the game) once the title is up; the
+    // second one's title is up when its own log, begun anew, says so.
+    const auto until = [&](const std::string& line) {
+        return "for i in $(seq 1 1200); do grep -q '" + line + "' " + log + " 2>/dev/null && break; sleep 0.05; done; ";
+    };
+    const std::string cmd = "cd " + temp.Path("") + " && ./quillop >/dev/null 2>&1 & a=$!; " +
+                            until("Finished Loading") + "sleep 0.5; " +
+                            "cd " + temp.Path("") + " && ./quillop >/dev/null 2>&1 & b=$!; " +
+                            until("Another copy of the game") + until("Finished Loading") + "sleep 0.5; " +
+                            "kill -TERM $a; wait $a; sa=$?; kill -TERM $b; wait $b; echo $sa $?";
+    std::string out;
+    ASSERT_EQ(Shell(cmd, out), 0);
+    EXPECT_EQ(out, "0 0\n");
+    const std::string text = qvtest::ReadFile(log);
+    EXPECT_EQ(text.find('\0'), std::string::npos) << "NUL bytes in the log";
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(at, end - at));
+    }
+    const auto count = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
+    EXPECT_EQ(count("Another copy of the game is running on this data folder; score saves take turns.\r"), 1);
+    EXPECT_EQ(count("Play again, soon!!\r"), 2) << text;
+    EXPECT_EQ(count("Finished Loading\r"), 1) << text;  // the second copy's: the first's went with the emptying
+    EXPECT_EQ(count("Closing Up\r"), 2) << text;
+    for (const std::string& l : lines) EXPECT_TRUE(!l.empty() && l.back() == '\r') << "a broken line: " << l;
 }
 
 }  // namespace
