@@ -25,7 +25,19 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-if [ ! -f "$build/build.ninja" ]; then
+# The folder is configured again whenever it was last configured with other options, from
+# a fresh cache so that it holds exactly the options given now (what is built already and
+# still fits is kept); another compiler starts the folder afresh. With nothing changed it
+# is not configured again.
+compilers="CC=${CC:-} CXX=${CXX:-}"
+wanted=$(printf '%s\n' "$compilers" "$@")
+stamp="$build/.setup-options"
+if [ ! -f "$build/build.ninja" ] || [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$wanted" ]; then
+  if [ -f "$stamp" ] && [ -f "$build/CMakeCache.txt" ] && [ "$(head -n 1 "$stamp")" != "$compilers" ]; then
+    rm -rf "$build"
+  fi
+  rm -f "$stamp" "$build/CMakeCache.txt"
   cmake -S "$here" -B "$build" -G Ninja "$@"
+  printf '%s\n' "$wanted" >"$stamp"
 fi
 cmake --build "$build" -j "$jobs"
