@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "bench/sprite_art.h"
@@ -112,6 +113,9 @@ int main(int argc, char** argv) {
         {"particle 12x12 x1.5, Light", spark, BlendMode::Light, 1.5f, 0, 0.8f, true},
         {"particle 12x12 turned x1.5, Light", spark, BlendMode::Light, 1.5f, 30, 0.8f, true},
     };
+    if (!only.empty() && std::none_of(std::begin(cases), std::end(cases),
+                                      [&](const Case& c) { return std::strstr(c.name, only.c_str()); }))
+        cli.Fail(only + ": no case's name holds it");
     std::printf("one drawing thread, CPU time; %d draws a case\n", kN);
     for (const Case& c : cases) {
         if (!only.empty() && !std::strstr(c.name, only.c_str())) continue;

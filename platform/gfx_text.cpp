@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
 
@@ -368,11 +371,15 @@ Font HandleOf(size_t idx) { return static_cast<Font>(gFonts[idx].gen << 16 | sta
 }  // namespace
 
 Font LoadFont(const std::string& name, int pixelSize, int lineHeight) {
+    SetLoadProblem("");
     if (pixelSize <= 0 || pixelSize > 2000 || name.empty()) return 0;
     if (lineHeight < 0 || lineHeight > 2000) return 0;
     // The same file at the same size is shared (relative paths depend on the folder).
     char* real = ::realpath(name.c_str(), nullptr);
-    if (!real) return 0;
+    if (!real) {
+        SetLoadProblem(std::strerror(errno));
+        return 0;
+    }
     const std::string path = real;
     std::free(real);
     for (size_t i = 1; i < gFonts.size(); ++i)
@@ -387,7 +394,11 @@ Font LoadFont(const std::string& name, int pixelSize, int lineHeight) {
         return 0;
     }
     FT_Face face = nullptr;
-    if (FT_New_Face(gFt, path.c_str(), 0, &face) != 0) return 0;
+    if (const FT_Error e = FT_New_Face(gFt, path.c_str(), 0, &face); e != 0) {
+        SetLoadProblem(e == FT_Err_Unknown_File_Format ? std::string("not a font file FreeType knows")
+                                                       : "FreeType cannot read it (error " + std::to_string(e) + ")");
+        return 0;
+    }
     const long span = static_cast<long>(face->ascender) - face->descender;
     bool sized = FT_IS_SCALABLE(face);
     long em = 0;
@@ -400,6 +411,7 @@ Font LoadFont(const std::string& name, int pixelSize, int lineHeight) {
         sized = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) == 0;
     }
     if (!sized) {
+        SetLoadProblem("the font cannot be drawn at that size");
         FT_Done_Face(face);
         return 0;
     }

@@ -23,6 +23,8 @@ so no loop runs through it. The tools and tests are not checked for loops.
 
 Usage: scripts/check_layers.py [SOURCE_ROOT]   prints each fault; exits 1 when there is one.
        scripts/check_layers.py --self-test     runs the check on a small faulty tree.
+A word it does not know, or a SOURCE_ROOT that is not a folder of sources, ends it with
+status 2, named.
 """
 import os
 import re
@@ -158,6 +160,70 @@ def shortest_loop(graph, group):
     return group
 
 
+HELP = """usage: check_layers.py [SOURCE_ROOT] | --self-test
+Checks that every include in the source tree points down the layer order (platform/ <
+state/ < core/ < music/ records/ online/ level/ < frame/ < play/ frontend/ < the files
+beside main.cpp < tools/ bench/ tests/ fuzz/) and that no two source files need each
+other. Prints each fault and exits 1 when there is one, 0 when there is none.
+
+arguments:
+  SOURCE_ROOT   the source tree to check (default: the one this script is in)
+options:
+  --self-test   runs the check on a small faulty tree and on wrong arguments
+  -h, --help    this help
+
+example:
+  python3 scripts/check_layers.py .
+"""
+
+
+class BadArgument(Exception):
+    """A word of the command line that cannot be used, with the reason."""
+
+
+def read_args(args):
+    """("help" | "self-test" | "check", root) from the words after the script's name."""
+    if "-h" in args or "--help" in args:
+        return "help", None
+    mode, root = "check", None
+    for word in args:
+        if word == "--self-test":
+            mode = "self-test"
+        elif word.startswith("-") and len(word) > 1:
+            raise BadArgument(f"{word}: no such option")
+        elif root is None:
+            root = word
+        else:
+            raise BadArgument(f"{word}: one word too many")
+    if mode == "self-test":
+        if root is not None:
+            raise BadArgument(f"{root}: --self-test checks a tree of its own")
+        return mode, None
+    if root is None:
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    elif not os.path.isdir(root):
+        raise BadArgument(f"{root}: " + ("not a folder" if os.path.exists(root) else "no such folder"))
+    root = os.path.abspath(root)
+    if next(source_files(root), None) is None:
+        raise BadArgument(f"{root}: holds no source files ({' '.join(SOURCE_EXT)})")
+    return mode, root
+
+
+def run(args):
+    """The command line's work; its exit status."""
+    try:
+        mode, root = read_args(args)
+    except BadArgument as bad:
+        print(f"check_layers.py: {bad}\n(check_layers.py --help lists the options)", file=sys.stderr)
+        return 2
+    if mode == "help":
+        print(HELP, end="")
+        return 0
+    if mode == "self-test":
+        return self_test()
+    return check(root)
+
+
 def self_test():
     """The check on a small tree with one fault of each kind: every one must be named."""
     import contextlib
@@ -187,15 +253,49 @@ def self_test():
     if status != 1 or missing or "tests/t.cpp" in report:
         print(report + "self-test failed: " + ", ".join(missing))
         return 1
-    print("self-test: every fault found")
+    wrong = self_test_arguments()
+    if wrong:
+        print("self-test failed: " + "; ".join(wrong))
+        return 1
+    print("self-test: every fault found, every wrong argument named")
     return 0
 
 
+def self_test_arguments():
+    """Each wrong command line must end with status 2 and name the word; --help says how to
+    run it. Returns what went otherwise."""
+    import contextlib
+    import io
+    import tempfile
+    wrong = []
+    with tempfile.TemporaryDirectory() as root:
+        empty = os.path.join(root, "empty")
+        os.makedirs(os.path.join(empty, "docs"))
+        with open(os.path.join(empty, "docs", "notes.txt"), "w", encoding="utf-8") as f:
+            f.write("no sources here\n")
+        missing = os.path.join(root, "missing")
+        cases = [
+            (["--help"], 0, "usage: check_layers.py"),
+            (["-h", "--bogus"], 0, "example:\n  python3 scripts/check_layers.py ."),
+            (["--bogus"], 2, "check_layers.py: --bogus: no such option"),
+            ([missing], 2, f"check_layers.py: {missing}: no such folder"),
+            ([empty], 2, f"check_layers.py: {empty}: holds no source files"),
+            ([os.path.join(empty, "docs", "notes.txt")], 2, "notes.txt: not a folder"),
+            ([empty, empty], 2, f"check_layers.py: {empty}: one word too many"),
+            (["--self-test", empty], 2, f"check_layers.py: {empty}: --self-test checks a tree of its own"),
+        ]
+        for args, want_status, says in cases:
+            out, err = io.StringIO(), io.StringIO()
+            with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+                status = run(args)
+            said = out.getvalue() + err.getvalue()
+            if status != want_status or says not in said:
+                wrong.append(f"{' '.join(args)}: status {status}, said {said!r}")
+    return wrong
+
+
 def main():
-    if sys.argv[1:] == ["--self-test"]:
-        return self_test()
-    return check(os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                                 os.path.join(os.path.dirname(__file__), "..")))
+    return run(sys.argv[1:])
 
 
 def check(root):

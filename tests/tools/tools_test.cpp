@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -68,34 +69,125 @@ TEST(Tools, EveryProgramAnswersHelpWithItsUsageAndAnExample) {
     }
 }
 
+// Status 2 for a bad argument, 1 for a run that fails; either way the first line names the
+// problem, and the run leaves nothing beside its inputs. In the arguments and the message,
+// "{T}" stands for a private folder that holds the inputs and "{D}" for the game's data.
 TEST(Tools, ABadArgumentIsNamedWithTheReason) {
     const struct {
         const char* tool;
         const char* args;
+        int status;
         const char* says;
     } cases[] = {
-        {"autoplay", "--date 2026-13-01", "autoplay: --date 2026-13-01: no such date"},
-        {"autoplay", "--date 2026-03-10 --level 5", "autoplay: --level 5: levels are 1 to 4"},
-        {"autoplay", "--date 2026-03-10 --random", "autoplay: --random: needs a seed"},
-        {"autoplay", "--date 2026-03-10 --frames ten", "autoplay: --frames ten: "},
-        {"autoplay", "--date 2026-03-10 --wings 2", "autoplay: --wings: no such option"},
-        {"autoplay", "--level 2", "autoplay: --date: "},
-        {"levelview", "2026-02-30", "levelview: 2026-02-30: no such date"},
-        {"levelview", "--level 0 2026-02-03", "levelview: --level 0: levels are 1 to 4"},
-        {"titlerun", "--mode 100x100", "titlerun: --mode 100x100: "},
-        {"titlerun", "--time 25:00:00", "titlerun: --time 25:00:00: no such time"},
-        {"wavmeter", "", "wavmeter: no file named"},
-        {"songwav", "World_01 7 0 out.wav", "songwav: TEMPO 0: "},
-        {"contactsheet", "a b --zoom 9", "contactsheet: --zoom 9: "},
-        {"bench_game", "many", "bench_game: FRAMES many: "},
-        {"bench_mixer", "fast", "bench_mixer: fast: takes no arguments"},
+        {"autoplay", "--date 2026-13-01", 2, "autoplay: --date 2026-13-01: no such date"},
+        {"autoplay", "--date 2026-03-10 --level 5", 2, "autoplay: --level 5: levels are 1 to 4"},
+        {"autoplay", "--date 2026-03-10 --random", 2, "autoplay: --random: needs a seed"},
+        {"autoplay", "--date 2026-03-10 --frames ten", 2, "autoplay: --frames ten: "},
+        {"autoplay", "--date 2026-03-10 --wings 2", 2, "autoplay: --wings: no such option"},
+        {"autoplay", "--level 2", 2, "autoplay: --date: "},
+        // Script lines: a frame that is not a whole number from 0, a control or a state that
+        // is none, a word too few or too many; comments and blank lines before are skipped.
+        {"autoplay", "--date 2026-12-14 --frames 5 --script {T}/letter.txt", 2,
+         "autoplay: {T}/letter.txt:4: frame \"l50\" is not a whole number"},
+        {"autoplay", "--date 2026-12-14 --frames 5 --script {T}/tail.txt", 2,
+         "autoplay: {T}/tail.txt:1: frame \"5x\" is not a whole number"},
+        {"autoplay", "--date 2026-12-14 --frames 5 --script {T}/negative.txt", 2,
+         "autoplay: {T}/negative.txt:1: frame \"-1\" is not a whole number"},
+        {"autoplay", "--date 2026-12-14 --frames 5 --script {T}/key.txt", 2,
+         "autoplay: {T}/key.txt:1: control \"65x\" is none of "},
+        {"autoplay", "--date 2026-12-14 --frames 5 --script {T}/state.txt", 2,
+         "autoplay: {T}/state.txt:1: \"pressed\" is neither down nor up"},
+        {"autoplay", "--date 2026-12-14 --frames 5 --script {T}/more.txt", 2,
+         "autoplay: {T}/more.txt:1: expected \"<frame> <control> <down|up>\""},
+        {"autoplay", "--date 2026-12-14 --frames 5 --script {T}/none.txt", 2,
+         "autoplay: --script {T}/none.txt: No such file"},
+        {"autoplay", "--date 2026-12-14 --trace-player 9 5", 2,
+         "autoplay: --trace-player 9 5: the last frame comes after the first"},
+        {"autoplay", "--date 2026-12-14 --strip {T}/s.png 9 5 1", 2,
+         "autoplay: --strip 9 5: the last frame comes after the first"},
+        {"autoplay", "--date 2026-12-14 --put 10:5:nan:1", 2, "autoplay: --put 10:5:nan:1: \"nan\": not a finite"},
+        {"autoplay", "--date 2026-12-14 --put 10:5:1:1:-inf", 2, "autoplay: --put 10:5:1:1:-inf: \"-inf\": "},
+        {"autoplay", "--date 2026-12-14 --put 10x:5:1:1", 2, "autoplay: --put 10x:5:1:1: \"10x\": "},
+        {"autoplay", "--date 2026-12-14 --put 10:5:1:1:", 2, "autoplay: --put 10:5:1:1:: \"\": "},
+        {"autoplay", "--date 2026-12-14 --shots {T}/letter.txt --every 5", 2,
+         "autoplay: --shots {T}/letter.txt: "},
+        // A strip of frames the game never played, with the pictures' folder it made.
+        {"autoplay", "--date 2026-12-14 --frames 5 --strip {T}/s.png 10 20 1 --shots {T}/shots --every 1", 1,
+         "autoplay: --strip {T}/s.png: the game played none of the frames 10 to 20"},
+        {"levelview", "2026-02-30", 2, "levelview: 2026-02-30: no such date"},
+        {"levelview", "--level 0 2026-02-03", 2, "levelview: --level 0: levels are 1 to 4"},
+        {"titlerun", "--mode 100x100", 2, "titlerun: --mode 100x100: "},
+        {"titlerun", "--time 25:00:00", 2, "titlerun: --time 25:00:00: no such time"},
+        {"titlerun", "--at 5x", 2, "titlerun: --at 5x: not a list of title frames"},
+        {"titlerun", "--at 1,,2", 2, "titlerun: --at 1,,2: not a list of title frames"},
+        {"titlerun", "--at 1,2,", 2, "titlerun: --at 1,2,: not a list of title frames"},
+        {"titlerun", "--at ''", 2, "titlerun: --at : not a list of title frames"},
+        {"titlerun", "--at 0", 2, "titlerun: --at 0: not a list of title frames"},
+        {"titlerun", "--at 99999999999", 2, "titlerun: --at 99999999999: not a list of title frames"},
+        {"titlerun", "--script {T}/title.txt", 2, "titlerun: --script {T}/title.txt: line 2: \"5x\" is not a frame"},
+        {"titlerun", "--script {T}/titlemore.txt", 2,
+         "titlerun: --script {T}/titlemore.txt: line 1: cannot read \"5 key 65 down now\""},
+        {"titlerun", "--script {T}/titlemouse.txt", 2,
+         "titlerun: --script {T}/titlemouse.txt: line 1: cannot read \"5 mouse 10 20x\""},
+        {"wavmeter", "", 2, "wavmeter: no file named"},
+        {"songwav", "World_01 7 0 out.wav", 2, "songwav: TEMPO 0: "},
+        {"contactsheet", "a b --zoom 9", 2, "contactsheet: --zoom 9: "},
+        {"contactsheet", "{D} {T}/out --rows 1,2x", 2, "contactsheet: --rows 1,2x: not FIRST,COUNT"},
+        {"contactsheet", "{D} {T}/out --only NOSUCH", 2, "contactsheet: --only NOSUCH: no sheet's name holds it"},
+        {"contactsheet", "{D} {T}/out --only NOSUCH --scenes", 2,
+         "contactsheet: --only NOSUCH: no scene's name holds it"},
+        {"contactsheet", "{T}/none {T}/out", 2, "contactsheet: FILES_DIR {T}/none: no such folder"},
+        // A data folder without the sheets: the output folder it made goes again.
+        {"contactsheet", "{T}/empty {T}/out/sheets", 1, "contactsheet: cannot render "},
+        {"drawdemo", "{T}/out.png {T}/none.ttf", 2, "drawdemo: FONT.ttf {T}/none.ttf: no such file"},
+        {"drawdemo", "{T}/out.png {T}/empty", 2, "drawdemo: FONT.ttf {T}/empty: a folder, not a font file"},
+        {"drawdemo", "{T}/out.png {T}/letter.txt", 1, "drawdemo: cannot load the font {T}/letter.txt: "},
+        {"datagen", "--bogus", 2, "datagen: --bogus: no such option"},
+        {"datagen", "{T}/files {D} --bogus", 2, "datagen: --bogus: no such option"},
+        {"datagen", "{T}/files {T}/none", 2, "datagen: DATA_DIR {T}/none: no such folder"},
+        {"datagen", "{T}/files", 2, "datagen: needs FILES_DIR and DATA_DIR"},
+        {"bench_game", "many", 2, "bench_game: FRAMES many: "},
+        {"bench_mixer", "fast", 2, "bench_mixer: fast: takes no arguments"},
+        {"bench_raster", "NoSuchCase", 2, "bench_raster: NoSuchCase: no case's name holds it"},
+    };
+    qvtest::TempFolder temp;
+    ASSERT_TRUE(temp.Make("qv_tools_"));
+    fs::create_directories(temp.path() / "empty");
+    qvtest::WriteFile(temp.Path("letter.txt"), "# a comment\n\n   \n l50 right down\n125 right down # go\n");
+    qvtest::WriteFile(temp.Path("tail.txt"), "5x right down\n");
+    qvtest::WriteFile(temp.Path("negative.txt"), "-1 right down\n");
+    qvtest::WriteFile(temp.Path("key.txt"), "5 65x down\n");
+    qvtest::WriteFile(temp.Path("state.txt"), "5 b1 pressed\n");
+    qvtest::WriteFile(temp.Path("more.txt"), "5 b1 down now\n");
+    qvtest::WriteFile(temp.Path("title.txt"), "# comment\n5x key 65 down\n");
+    qvtest::WriteFile(temp.Path("titlemore.txt"), "5 key 65 down now\n");
+    qvtest::WriteFile(temp.Path("titlemouse.txt"), "5 mouse 10 20x\n");
+    // What a folder holds, in name order (a folder lists in no set order).
+    const auto sorted = [](std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> inputs = sorted(Held(temp.path()));
+    const auto fill = [&](std::string s) {
+        for (const auto& [mark, with] : {std::pair<std::string, std::string>{"{T}", temp.path().string()},
+                                         {"{D}", QV_DATA_DIR}})
+            for (size_t at; (at = s.find(mark)) != std::string::npos;) s.replace(at, mark.size(), with);
+        return s;
     };
     for (const auto& c : cases) {
         if (!pf::IsFile(Tool(c.tool))) continue;
-        SCOPED_TRACE(std::string(c.tool) + " " + c.args);
+        const std::string args = fill(c.args);
+        SCOPED_TRACE(std::string(c.tool) + " " + args);
         std::string out;
-        EXPECT_EQ(Shell(Tool(c.tool) + " " + c.args + " 2>&1 >/dev/null", out), 2);
-        EXPECT_EQ(out.rfind(c.says, 0), 0u) << out;
+        EXPECT_EQ(Shell(Tool(c.tool) + " " + args + " 2>&1 >/dev/null", out), c.status);
+        EXPECT_EQ(out.rfind(fill(c.says), 0), 0u) << out;
+        EXPECT_EQ(sorted(Held(temp.path())), inputs);
+        EXPECT_EQ(Held(temp.path() / "empty"), std::vector<std::string>{});
+        // What a faulty run left goes, so that the next case starts as this one did.
+        for (const auto& e : fs::directory_iterator(temp.path()))
+            if (!std::binary_search(inputs.begin(), inputs.end(), e.path().filename().string()))
+                fs::remove_all(e.path());
+        for (const auto& e : fs::directory_iterator(temp.path() / "empty")) fs::remove_all(e.path());
     }
 }
 

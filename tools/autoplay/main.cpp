@@ -38,7 +38,10 @@
 // 20, opacity 1 and ink 26.
 //
 // A script line is "<frame> <control> <down|up>", control one of left right up down b1 b2
-// b3 b4 or a key number; "#" starts a comment. Lines are taken in frame order.
+// b3 b4 or a key number; "#" starts a comment. Lines are taken in frame order. Any other
+// line that is not blank is named with its number, and the run does not start (status 2).
+// A picture that cannot be written, or a strip none of whose frames were played, fails the
+// run (status 1) and takes away the pictures it wrote.
 //
 // The run works in a temporary folder of its own, removed however it ends.
 #include <algorithm>
@@ -81,6 +84,7 @@
 #include "records/scorefile.h"
 #include "records/scores.h"
 #include "tools/shared/cli.h"
+#include "tools/shared/outfolder.h"
 #include "tools/shared/tempfolder.h"
 
 namespace {
@@ -109,6 +113,13 @@ struct Args {
 
 struct Press {
     int frame, vk;
+    bool down;
+};
+
+// A script line as read, before start-up binds the control names to keys.
+struct ScriptLine {
+    int frame;
+    std::string control;
     bool down;
 };
 
@@ -151,6 +162,40 @@ const char* const kHelp =
     "example:\n"
     "  ./autoplay --date 2026-12-14 --level 1 --frames 600 --random 5\n";
 
+// "A B", two frames with B not before A; "<opt> A B: the last frame comes after the first"
+// otherwise.
+void FrameRange(tools::Cli& cli, const std::string& opt, const char* what, int& from, int& to) {
+    from = static_cast<int>(cli.NumberOf(opt, 0, 100000000, "", what));
+    to = static_cast<int>(cli.NumberOf(opt, 0, 100000000, "", what));
+    if (to < from)
+        cli.Fail(opt + " " + std::to_string(from) + " " + std::to_string(to) +
+                 ": the last frame comes after the first");
+}
+
+// "F:K:DX:DY[:S:XS:YS:M]": F and K whole numbers from 1, the rest finite numbers.
+Put ReadPut(tools::Cli& cli, const std::string& opt, const std::string& v) {
+    std::vector<std::string> fields;
+    for (size_t p = 0;;) {
+        const size_t q = v.find(':', p);
+        fields.push_back(v.substr(p, q == std::string::npos ? std::string::npos : q - p));
+        if (q == std::string::npos) break;
+        p = q + 1;
+    }
+    if (fields.size() < 4 || fields.size() > 8) cli.Fail(opt + " " + v + ": not F:K:DX:DY[:S:XS:YS:M]");
+    Put put;
+    long whole[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i)
+        if (!tools::ReadWhole(fields[i], 1, 2147483647L, whole[i]))
+            cli.Fail(opt + " " + v + ": \"" + fields[i] + "\": the frame and the kind are whole numbers from 1");
+    put.frame = static_cast<int>(whole[0]);
+    put.kind = static_cast<int>(whole[1]);
+    float* const rest[] = {&put.dx, &put.dy, &put.state, &put.xs, &put.ys, &put.move};
+    for (size_t i = 2; i < fields.size(); ++i)
+        if (!tools::ReadFinite(fields[i], *rest[i - 2]))
+            cli.Fail(opt + " " + v + ": \"" + fields[i] + "\": not a finite number");
+    return put;
+}
+
 Args ParseArgs(int argc, char** argv) {
     tools::Cli cli(argc, argv, "autoplay", kHelp);
     Args a;
@@ -167,14 +212,10 @@ Args ParseArgs(int argc, char** argv) {
         } else if (k == "--layout") {
             a.layout = cli.Value(k, "a file");
         } else if (k == "--trace-player") {
-            a.traceFrom = static_cast<int>(cli.NumberOf(k, 0, 100000000, "", "two frames"));
-            a.traceTo = static_cast<int>(cli.NumberOf(k, 0, 100000000, "", "two frames"));
+            FrameRange(cli, k, "two frames", a.traceFrom, a.traceTo);
         } else if (k == "--strip") {
             a.strip = cli.Value(k, "a file and three numbers");
-            a.stripFrom = static_cast<int>(cli.NumberOf(k, 0, 100000000, "", "a file and three numbers"));
-            a.stripTo = static_cast<int>(cli.NumberOf(k, a.stripFrom, 100000000,
-                                                      "the last frame comes after the first",
-                                                      "a file and three numbers"));
+            FrameRange(cli, k, "a file and three numbers", a.stripFrom, a.stripTo);
             a.stripEvery = static_cast<int>(cli.NumberOf(k, 1, 100000000, "", "a file and three numbers"));
         } else if (k == "--random") {
             a.random = true;
@@ -188,14 +229,7 @@ Args ParseArgs(int argc, char** argv) {
         } else if (k == "--data") {
             a.data = cli.Value(k, "a folder");
         } else if (k == "--put") {
-            const std::string v = cli.Value(k, "F:K:DX:DY[:S:XS:YS:M]");
-            Put p;
-            char tail = 0;
-            const int n = std::sscanf(v.c_str(), "%d:%d:%f:%f:%f:%f:%f:%f%c", &p.frame, &p.kind, &p.dx,
-                                      &p.dy, &p.state, &p.xs, &p.ys, &p.move, &tail);
-            if (n < 4 || n > 8) cli.Fail(k + " " + v + ": not F:K:DX:DY[:S:XS:YS:M]");
-            if (p.frame < 1 || p.kind < 1) cli.Fail(k + " " + v + ": the frame and the kind start at 1");
-            a.staged.push_back(p);
+            a.staged.push_back(ReadPut(cli, k, cli.Value(k, "F:K:DX:DY[:S:XS:YS:M]")));
         } else if (k == "--to-exit") {
             a.toExit = static_cast<int>(cli.NumberOf(k, 1, 100000, "", "a number of frames"));
         } else if (k == "--quit") {
@@ -211,25 +245,35 @@ Args ParseArgs(int argc, char** argv) {
     return a;
 }
 
-// The key of a control's first binding.
+const struct {
+    const char* name;
+    int control;
+} kControls[] = {{"left", CtlLeft},       {"right", CtlRight},     {"up", CtlUp},
+                 {"down", CtlDown},       {"b1", CtlButton1},      {"b2", CtlButton2},
+                 {"b3", CtlButton3},      {"b4", CtlButton4}};
+
+// The key of a control's first binding (bound by start-up), or the key number; 0 for neither.
 int ControlKey(const std::string& name) {
-    const struct {
-        const char* name;
-        int control;
-    } controls[] = {{"left", CtlLeft},       {"right", CtlRight},     {"up", CtlUp},
-                    {"down", CtlDown},       {"b1", CtlButton1},      {"b2", CtlButton2},
-                    {"b3", CtlButton3},      {"b4", CtlButton4}};
-    for (const auto& c : controls)
+    for (const auto& c : kControls)
         if (name == c.name) return KeyV[static_cast<size_t>(c.control)];
-    const int vk = std::atoi(name.c_str());
-    return vk > 0 && vk < 256 ? vk : 0;
+    long vk = 0;
+    return tools::ReadWhole(name, 1, 255, vk) ? static_cast<int>(vk) : 0;
 }
 
-// The script's presses in frame order; lines of one frame keep their order in the file.
-bool ReadScript(const std::string& path, std::vector<Press>& out) {
+// A control's name or a key number 1 to 255, whole.
+bool IsControl(const std::string& name) {
+    for (const auto& c : kControls)
+        if (name == c.name) return true;
+    long vk = 0;
+    return tools::ReadWhole(name, 1, 255, vk);
+}
+
+// The script's lines in frame order; lines of one frame keep their order in the file. Blank
+// lines and comments are skipped; any other line that does not read is named with the reason.
+bool ReadScript(const std::string& path, std::vector<ScriptLine>& out) {
     std::ifstream in(path);
     if (!in) {
-        std::fprintf(stderr, "autoplay: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "autoplay: --script %s: %s\n", path.c_str(), std::strerror(errno));
         return false;
     }
     std::string line;
@@ -239,18 +283,31 @@ bool ReadScript(const std::string& path, std::vector<Press>& out) {
         const size_t hash = line.find('#');
         if (hash != std::string::npos) line.resize(hash);
         std::istringstream ls(line);
-        int frame = 0;
-        std::string control, state;
-        if (!(ls >> frame)) continue;
-        if (!(ls >> control >> state) || (state != "down" && state != "up") ||
-            ControlKey(control) == 0) {
-            std::fprintf(stderr, "autoplay: %s:%d: expected \"<frame> <control> <down|up>\"\n",
-                         path.c_str(), n);
+        std::vector<std::string> words;
+        for (std::string w; ls >> w;) words.push_back(w);
+        if (words.empty()) continue;
+        std::string why;
+        long frame = 0;
+        if (words.size() != 3)
+            why = "expected \"<frame> <control> <down|up>\"";
+        else if (!tools::ReadWhole(words[0], 0, 100000000, frame))
+            why = "frame \"" + words[0] + "\" is not a whole number from 0 to 100000000";
+        else if (!IsControl(words[1]))
+            why = "control \"" + words[1] + "\" is none of left right up down b1 b2 b3 b4 or a key number 1 to 255";
+        else if (words[2] != "down" && words[2] != "up")
+            why = "\"" + words[2] + "\" is neither down nor up";
+        if (!why.empty()) {
+            std::fprintf(stderr, "autoplay: %s:%d: %s\n", path.c_str(), n, why.c_str());
             return false;
         }
-        out.push_back({frame, ControlKey(control), state == "down"});
+        out.push_back({static_cast<int>(frame), words[1], words[2] == "down"});
     }
-    std::stable_sort(out.begin(), out.end(), [](const Press& x, const Press& y) { return x.frame < y.frame; });
+    if (in.bad()) {
+        std::fprintf(stderr, "autoplay: --script %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScriptLine& x, const ScriptLine& y) { return x.frame < y.frame; });
     return true;
 }
 
@@ -418,7 +475,6 @@ pf::Pixmap HeroCrop() {
 }
 
 bool SaveStrip(const std::vector<pf::Pixmap>& crops, const std::string& path) {
-    if (crops.empty()) return false;
     pf::Pixmap out;
     out.h = crops.front().h;
     for (const pf::Pixmap& c : crops) out.w += c.w;
@@ -430,6 +486,23 @@ bool SaveStrip(const std::vector<pf::Pixmap>& crops, const std::string& path) {
         left += c.w;
     }
     return pf::SavePNG(out, path);
+}
+
+// What the run writes besides its lines. A picture that cannot be written fails the run,
+// which then takes away what it wrote; a run that fails a check keeps its pictures, which
+// show the fault.
+struct Outputs {
+    tools::OutputFolder shots;
+    std::vector<std::string> strips;
+    bool failed = false;
+} outputs;
+
+void WriteFailed(const std::string& path) {
+    const int err = errno;
+    if (!outputs.failed)
+        std::fprintf(stderr, "autoplay: cannot write %s%s%s\n", path.c_str(), err ? ": " : "",
+                     err ? std::strerror(err) : "");
+    outputs.failed = true;
 }
 
 void Line(const char* tag, int frame) {
@@ -552,7 +625,8 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
         if (!a.shots.empty() && frame % a.every == 0) {
             char name[64];
             std::snprintf(name, sizeof name, "/game%zu_frame%05d.png", game + 1, frame);
-            pf::SavePNG(pf::GrabPixmap(0, 0, JScrw, JScrh), a.shots + name);
+            errno = 0;
+            if (!pf::SavePNG(pf::GrabPixmap(0, 0, JScrw, JScrh), a.shots + name)) WriteFailed(a.shots + name);
         }
         ran = frame;
         if (frame >= a.traceFrom && frame <= a.traceTo) TraceLine(frame);
@@ -581,7 +655,16 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
         // One strip per game; later games number theirs.
         std::string path = a.strip;
         if (game > 0) path += "." + std::to_string(game + 1) + ".png";
-        if (!SaveStrip(crops, path)) std::fprintf(stderr, "autoplay: no strip saved to %s\n", path.c_str());
+        errno = 0;
+        if (crops.empty()) {
+            std::fprintf(stderr, "autoplay: --strip %s: the game played none of the frames %d to %d\n",
+                         path.c_str(), a.stripFrom, a.stripTo);
+            outputs.failed = true;
+        } else if (SaveStrip(crops, path)) {
+            outputs.strips.push_back(path);
+        } else {
+            WriteFailed(path);
+        }
     }
     Line("final", ran);
     std::printf("digest aimx %.6f intro %d outro %d hat %d tweewop %d wave %d grid %08x random %d\n",
@@ -604,21 +687,34 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "autoplay: --data %s: no such folder\n", a.data.c_str());
         return 2;
     }
+    std::vector<ScriptLine> lines;
+    if (!a.script.empty() && !ReadScript(a.script, lines)) return 2;
+    std::string why;
+    if (!a.shots.empty() && !outputs.shots.Make(a.shots, why)) {
+        std::fprintf(stderr, "autoplay: --shots %s: %s\n", a.shots.c_str(), why.c_str());
+        return 2;
+    }
     // Everything the run writes goes into a temporary folder that is removed however it ends.
     tools::RunInPrivateTemp("autoplay", "autoplay_");
     const Date& first = a.dates.front();
     const std::string folder = HeadlessStartUp(a.data, first.year, first.month, first.day);
     if (folder.empty()) {
         std::fprintf(stderr, "autoplay: the start-up failed (data in %s?)\n", a.data.c_str());
+        outputs.shots.Discard();
         return 1;
     }
     // Control names stand for the keys start-up bound them to.
     std::vector<Press> script;
-    if (!a.script.empty() && !ReadScript(a.script, script)) {
-        HeadlessCleanUp(folder);
-        return 2;
+    for (const ScriptLine& l : lines) {
+        script.push_back({l.frame, ControlKey(l.control), l.down});
+        if (script.back().vk == 0) {
+            std::fprintf(stderr, "autoplay: --script %s: control %s has no key\n", a.script.c_str(),
+                         l.control.c_str());
+            HeadlessCleanUp(folder);
+            outputs.shots.Discard();
+            return 1;
+        }
     }
-    if (!a.shots.empty()) std::filesystem::create_directories(a.shots);
     // The title's start: its music stops, the game begins.
     if (MusicChannel != 0) SoundAudio.StopChannel(MusicChannel);
     platformCue = SoundAudio.CueSound;
@@ -635,5 +731,10 @@ int main(int argc, char** argv) {
         status = PlayDay(a, d, script, layout, player, g);
     }
     HeadlessCleanUp(folder);
+    if (outputs.failed) {
+        outputs.shots.Discard();
+        for (const std::string& path : outputs.strips) std::remove(path.c_str());
+        return status != 0 ? status : 1;
+    }
     return status;
 }

@@ -3,6 +3,7 @@
 //   contactsheet FILES_DIR OUT_DIR [--only TEXT] [--zoom N] [--tints N] [--rows FIRST,COUNT]
 //                [--cols FIRST,COUNT] [--scenes]
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +15,36 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "tools/shared/cli.h"
+#include "tools/shared/outfolder.h"
 
 namespace {
+
+// Why the last picture could not be read or written.
+std::string gWhy;
+
+// Problem() names the file and the reason when this fails.
+bool Load(const std::string& path, pf::Pixmap& pm) {
+    if (pf::LoadPNG(path, pm)) return true;
+    gWhy = path + ": " +
+           (!pf::IsFile(path)                ? std::string("no such file")
+            : pf::LoadProblem().empty() ? std::string("not a readable PNG image")
+                                        : pf::LoadProblem());
+    return false;
+}
+
+bool Save(const pf::Pixmap& pm, const std::string& path) {
+    errno = 0;
+    if (pf::SavePNG(pm, path)) return true;
+    gWhy = "cannot write " + path + (errno ? std::string(": ") + std::strerror(errno) : "");
+    return false;
+}
+
+// ": <why>" for the last failure, then forgotten.
+std::string Problem() {
+    const std::string why = gWhy.empty() ? "" : ": " + gWhy;
+    gWhy.clear();
+    return why;
+}
 
 enum class Mode { Sprite, Font, Additive, Blend };
 
@@ -93,14 +122,14 @@ bool SaveRgb(const std::vector<float>& img, int W, int H, const std::string& out
         auto q = [&](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
         pm.px[i] = pf::RGBA(q(img[i * 3]), q(img[i * 3 + 1]), q(img[i * 3 + 2]), 255);
     }
-    return pf::SavePNG(pm, out);
+    return Save(pm, out);
 }
 
 bool Render(const std::string& files, const SheetInfo& info, const std::string& out, int zoom, int tints,
             int rowFirst = 0, int rowCount = 1000, int colFirst = 0, int colCount = 1000) {
     pf::Pixmap raw, glow;
-    if (!pf::LoadPNG(files + "/" + info.raw, raw)) return false;
-    if (!info.glow.empty() && !pf::LoadPNG(files + "/" + info.glow, glow)) return false;
+    if (!Load(files + "/" + info.raw, raw)) return false;
+    if (!info.glow.empty() && !Load(files + "/" + info.glow, glow)) return false;
     colFirst = std::clamp(colFirst, 0, raw.w / info.cell - 1);
     const int cols = std::min(raw.w / info.cell - colFirst, colCount);
     rowFirst = std::clamp(rowFirst, 0, raw.h / info.cell - 1);
@@ -157,7 +186,7 @@ struct Layer {
 };
 
 bool LoadPair(const std::string& files, const std::string& stem, Layer& l) {
-    return pf::LoadPNG(files + "/" + stem + "Raw.png", l.raw) && pf::LoadPNG(files + "/" + stem + "Glow.png", l.glow);
+    return Load(files + "/" + stem + "Raw.png", l.raw) && Load(files + "/" + stem + "Glow.png", l.glow);
 }
 
 // Draws frame f of a 64-cell sheet pair centred at (x, y): plain blended, glow added.
@@ -302,7 +331,8 @@ const char* const kHelp =
     "usage: contactsheet FILES_DIR OUT_DIR [--only TEXT] [--zoom N] [--tints N]\n"
     "                    [--rows FIRST,COUNT] [--cols FIRST,COUNT] [--scenes]\n"
     "Renders each generated sheet of FILES_DIR as the game shows it, for review, into OUT_DIR\n"
-    "(made if missing): the plain layer, then the glow layer added on top, once per tint.\n"
+    "(made if missing, and taken away again when the run fails): the plain layer, then the\n"
+    "glow layer added on top, once per tint.\n"
     "\n"
     "options:\n"
     "  --only TEXT          only the sheets whose file name holds TEXT\n"
@@ -319,9 +349,13 @@ const char* const kHelp =
 // "FIRST,COUNT", both whole numbers, FIRST from 0 and COUNT from 1.
 void Range(tools::Cli& cli, const std::string& opt, int& first, int& count) {
     const std::string v = cli.Value(opt, "FIRST,COUNT");
-    char tail = 0;
-    if (std::sscanf(v.c_str(), "%d,%d%c", &first, &count, &tail) != 2 || first < 0 || count < 1)
+    const size_t comma = v.find(',');
+    long f = 0, c = 0;
+    if (comma == std::string::npos || !tools::ReadWhole(v.substr(0, comma), 0, 100000, f) ||
+        !tools::ReadWhole(v.substr(comma + 1), 1, 100000, c))
         cli.Fail(opt + " " + v + ": not FIRST,COUNT (FIRST from 0, COUNT from 1)");
+    first = static_cast<int>(f);
+    count = static_cast<int>(c);
 }
 
 }  // namespace
@@ -356,6 +390,7 @@ int main(int argc, char** argv) {
     }
     if (pos.size() < 2) cli.Fail("needs FILES_DIR and OUT_DIR");
     const std::string files = pos[0], out = pos[1];
+    if (!pf::IsFolder(files)) cli.Fail("FILES_DIR " + files + ": no such folder");
     char week[8];
     std::snprintf(week, sizeof week, "%03d/", build::GameWeek % 1000);
     const std::string w = week;
@@ -376,24 +411,54 @@ int main(int argc, char** argv) {
     sheets.push_back({w + "arc.png", "", 128, 1, Mode::Additive});
     sheets.push_back({w + "grid.png", "", 128, 1, Mode::Blend});
     sheets.push_back({w + "badges.png", "", 64, 1, Mode::Blend});
-    if (!pf::MakeFolder(out)) {
-        std::fprintf(stderr, "contactsheet: cannot make %s\n", out.c_str());
+    const int worlds[] = {1, 2, 3, 4, 5, 6, 7, 10};
+    const auto sceneName = [](int wld) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/scene_BG%02d.png", wld);
+        return std::string(name);
+    };
+    // Text that picks nothing is a mistake, named before anything is made.
+    if (!only.empty()) {
+        bool any = false;
+        if (scenes) {
+            any = std::string("/scene_overlays.png").find(only) != std::string::npos;
+            for (int wld : worlds) any = any || sceneName(wld).find(only) != std::string::npos;
+        } else {
+            for (const SheetInfo& s : sheets) any = any || s.raw.find(only) != std::string::npos;
+        }
+        if (!any) cli.Fail("--only " + only + ": no " + (scenes ? "scene's" : "sheet's") + " name holds it");
+    }
+    tools::OutputFolder folder;
+    std::string why;
+    if (!folder.Make(out, why)) {
+        std::fprintf(stderr, "contactsheet: cannot make %s: %s\n", out.c_str(), why.c_str());
         return 1;
     }
     int failed = 0, made = 0;
     // Scene previews of each world (only with --scenes).
     if (scenes) {
-        for (int wld : {1, 2, 3, 4, 5, 6, 7, 10}) {
-            char name[32];
-            std::snprintf(name, sizeof name, "/scene_BG%02d.png", wld);
-            if (!only.empty() && std::string(name).find(only) == std::string::npos) continue;
-            if (Scene(files, w, wld, out + name)) ++made;
-            else ++failed;
+        for (int wld : worlds) {
+            const std::string name = sceneName(wld);
+            if (!only.empty() && name.find(only) == std::string::npos) continue;
+            if (Scene(files, w, wld, out + name)) {
+                ++made;
+            } else {
+                std::fprintf(stderr, "contactsheet: cannot render %s%s\n", name.c_str() + 1, Problem().c_str());
+                ++failed;
+            }
         }
-        if (Overlays(files, w, out + "/scene_overlays.png")) ++made;
-        else ++failed;
+        if (Overlays(files, w, out + "/scene_overlays.png")) {
+            ++made;
+        } else {
+            std::fprintf(stderr, "contactsheet: cannot render scene_overlays.png%s\n", Problem().c_str());
+            ++failed;
+        }
+        if (failed) {
+            folder.Discard();
+            return 1;
+        }
         std::printf("contactsheet: %d scenes written to %s\n", made, out.c_str());
-        return failed ? 1 : 0;
+        return 0;
     }
     for (SheetInfo& s : sheets) {
         if (!only.empty() && s.raw.find(only) == std::string::npos) continue;
@@ -404,7 +469,7 @@ int main(int argc, char** argv) {
         if (s.cell == 0) {
             // Single images: show as is over the backdrop, once per tint.
             pf::Pixmap pm;
-            ok = pf::LoadPNG(files + "/" + s.raw, pm);
+            ok = Load(files + "/" + s.raw, pm);
             if (ok) {
                 const int side = std::max(pm.w, pm.h);
                 pf::Pixmap sq;
@@ -415,7 +480,7 @@ int main(int argc, char** argv) {
                         sq.px[static_cast<size_t>(y + (side - pm.h) / 2) * side + x + (side - pm.w) / 2] =
                             pm.at(x, y);
                 std::string tmp = out + "/.square.png";
-                ok = pf::SavePNG(sq, tmp);
+                ok = Save(sq, tmp);
                 SheetInfo one{".square.png", "", side, 1, s.mode};
                 ok = ok && Render(out, one, name, zoom, tints);
                 std::remove(tmp.c_str());
@@ -424,12 +489,16 @@ int main(int argc, char** argv) {
             ok = Render(files, s, name, zoom, tints, rowFirst, rowCount, colFirst, colCount);
         }
         if (!ok) {
-            std::fprintf(stderr, "contactsheet: cannot render %s\n", s.raw.c_str());
+            std::fprintf(stderr, "contactsheet: cannot render %s%s\n", s.raw.c_str(), Problem().c_str());
             ++failed;
         } else {
             ++made;
         }
     }
+    if (failed) {
+        folder.Discard();
+        return 1;
+    }
     std::printf("contactsheet: %d sheets written to %s\n", made, out.c_str());
-    return failed ? 1 : 0;
+    return 0;
 }

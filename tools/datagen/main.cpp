@@ -1,11 +1,16 @@
 // Writes every data file the game reads: datagen FILES_DIR DATA_DIR
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "build_settings.h"
 #include "platform/files.h"
 #include "tools/datagen/generator.h"
 #include "tools/shared/cli.h"
+#include "tools/shared/outfolder.h"
 
 namespace datagen {
 namespace {
@@ -43,14 +48,27 @@ const char* const kHelp =
 
 int main(int argc, char** argv) {
     tools::Cli cli(argc, argv, "datagen", kHelp);
-    if (cli.Left() < 2) cli.Fail("needs FILES_DIR and DATA_DIR");
-    const std::string files = cli.Plain();
-    const std::string data = cli.Plain();
-    cli.NoMore();
+    std::vector<std::string> pos;
+    while (!cli.Done()) {
+        const std::string a = cli.Plain();
+        if (pos.size() == 2) cli.Fail(a + ": one word too many");
+        pos.push_back(a);
+    }
+    if (pos.size() < 2) cli.Fail("needs FILES_DIR and DATA_DIR");
+    const std::string files = pos[0], data = pos[1];
+    if (!pf::IsFolder(data)) cli.Fail("DATA_DIR " + data + ": no such folder");
     datagen::Paths paths{files, data};
-    for (const std::string& dir : {paths.files, paths.Common(), paths.Week(), paths.Week() + "/music"}) {
+    // A run that fails takes away the folder it made: a half-made data folder is no use.
+    tools::OutputFolder made;
+    std::string why;
+    if (!made.Make(files, why)) {
+        std::fprintf(stderr, "datagen: cannot make %s: %s\n", files.c_str(), why.c_str());
+        return 1;
+    }
+    for (const std::string& dir : {paths.Common(), paths.Week(), paths.Week() + "/music"}) {
         if (!pf::MakeFolder(dir)) {
-            std::fprintf(stderr, "datagen: cannot make %s\n", dir.c_str());
+            std::fprintf(stderr, "datagen: cannot make %s: %s\n", dir.c_str(), std::strerror(errno));
+            made.Discard();
             return 1;
         }
     }
@@ -61,5 +79,6 @@ int main(int argc, char** argv) {
             ++failed;
         }
     }
+    if (failed) made.Discard();
     return failed ? 1 : 0;
 }

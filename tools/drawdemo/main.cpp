@@ -2,11 +2,14 @@
 // back buffer and saves it as a PNG. Runs headless (SDL_VIDEODRIVER=dummy).
 //   drawdemo [out.png] [font.ttf]
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "tools/shared/cli.h"
 
@@ -88,7 +91,8 @@ const char* const kHelp =
     "\n"
     "arguments:\n"
     "  OUT.png      the picture to write (default drawdemo.png)\n"
-    "  FONT.ttf     the font (default /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)\n"
+    "  FONT.ttf     the font (default /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf, or\n"
+    "               the built-in one when that is missing)\n"
     "options:\n"
     "  -h, --help   this help\n"
     "\n"
@@ -105,6 +109,10 @@ int main(int argc, char** argv) {
     }
     const std::string out = pos.size() > 0 ? pos[0] : "drawdemo.png";
     const std::string fontPath = pos.size() > 1 ? pos[1] : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Only the default font may be missing: a font named is drawn with or not at all.
+    const bool fontNamed = pos.size() > 1;
+    if (fontNamed && pf::IsFolder(fontPath)) cli.Fail("FONT.ttf " + fontPath + ": a folder, not a font file");
+    if (fontNamed && !pf::IsFile(fontPath)) cli.Fail("FONT.ttf " + fontPath + ": no such file");
     if (!OpenDisplay(kW / 2, kH / 2, 0, 60, false)) {
         std::fprintf(stderr, "drawdemo: cannot open a display\n");
         return 1;
@@ -116,6 +124,16 @@ int main(int argc, char** argv) {
     const std::vector<uint32_t> glowPx = Glow(art);
     const Image glow = CreateImage(64, 64, glowPx.data(), 1, ImgMasked | ImgFiltered);
     const Font font = LoadFont(fontPath, 22);
+    if (!font && fontNamed) {
+        std::string why = LoadProblem().empty() ? "not a font that can be loaded" : LoadProblem();
+        if (FILE* f = std::fopen(fontPath.c_str(), "rb")) std::fclose(f);
+        else why = std::strerror(errno);
+        std::fprintf(stderr, "drawdemo: cannot load the font %s: %s\n", fontPath.c_str(), why.c_str());
+        FreeImage(plain);
+        FreeImage(glow);
+        CloseDisplay();
+        return 1;
+    }
     const Font small = LoadFont(fontPath, 16);
     SetFont(font);
 
@@ -214,9 +232,14 @@ int main(int argc, char** argv) {
     Flip();
     Pixmap pm = GrabPixmap(0, 0, kW, kH);
     for (uint32_t& p : pm.px) p |= 0xFF000000u;
+    errno = 0;
     const bool ok = SavePNG(pm, out);
-    std::printf("drawdemo: %s %s (%dx%d, %s, font %s)\n", ok ? "wrote" : "could not write",
-                out.c_str(), kW, kH, RendererName().c_str(), font ? "loaded" : "missing: built-in");
+    if (ok)
+        std::printf("drawdemo: wrote %s (%dx%d, %s, font %s)\n", out.c_str(), kW, kH, RendererName().c_str(),
+                    font ? "loaded" : "missing: built-in");
+    else
+        std::fprintf(stderr, "drawdemo: cannot write %s%s%s\n", out.c_str(), errno ? ": " : "",
+                     errno ? std::strerror(errno) : "");
     FreeImage(plain);
     FreeImage(glow);
     FreeFont(font);

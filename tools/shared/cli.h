@@ -6,6 +6,7 @@
 // end on Ctrl-C or a termination request, with the signal's status (130, 143).
 #pragma once
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,6 +29,27 @@ inline bool ReadDay(const std::string& s, Day& out) {
     if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysInMonth(d.year, d.month))
         return false;
     out = d;
+    return true;
+}
+
+// A whole number from lo to hi, the whole text of it; false for anything else ("5x", "",
+// "1.5", a number out of range).
+inline bool ReadWhole(const std::string& s, long lo, long hi, long& out) {
+    errno = 0;
+    char* end = nullptr;
+    const long n = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || end == s.c_str() || *end != 0 || errno == ERANGE || n < lo || n > hi) return false;
+    out = n;
+    return true;
+}
+
+// A finite number, the whole text of it; false for anything else ("1.5x", "", nan, inf, a
+// number too big for a float). One too small to tell from 0 reads as scanf reads it.
+inline bool ReadFinite(const std::string& s, float& out) {
+    char* end = nullptr;
+    const float v = std::strtof(s.c_str(), &end);
+    if (s.empty() || end == s.c_str() || *end != 0 || !std::isfinite(v)) return false;
+    out = v;
     return true;
 }
 
@@ -71,10 +93,8 @@ public:
     // A whole number from lo to hi; otherwise "<opt> <text>: <range>" (range defaults to
     // "a whole number from lo to hi").
     long Number(const std::string& opt, const std::string& text, long lo, long hi, const std::string& range = "") {
-        errno = 0;
-        char* end = nullptr;
-        const long n = std::strtol(text.c_str(), &end, 10);
-        if (text.empty() || end == text.c_str() || *end != 0 || errno == ERANGE || n < lo || n > hi)
+        long n = 0;
+        if (!ReadWhole(text, lo, hi, n))
             Fail(Named(opt, text) + ": " +
                  (range.empty() ? "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) : range));
         return n;

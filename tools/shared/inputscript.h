@@ -4,8 +4,8 @@
 //   <frame> mouse <x> <y>
 //   <frame> button <1|2> down|up
 //   <frame> close
-// Blank lines and lines starting with "#" are skipped. A line that does not read is an
-// error, named by its number.
+// "#" starts a comment; blank lines are skipped. A line that does not read whole (a frame
+// "5x", a word too many) is an error, named by its number.
 #pragma once
 #include <fstream>
 #include <map>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/testhooks.h"
+#include "tools/shared/cli.h"
 
 namespace tools {
 
@@ -29,37 +30,51 @@ inline bool ReadInputScript(const std::string& path, InputScript& out, std::stri
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::istringstream s(line);
-        int frame = 0;
-        std::string what;
-        if (line.empty() || line[0] == '#' || !(s >> frame)) {
-            if (line.empty() || line[0] == '#') continue;
-            error = "line " + std::to_string(n) + ": no frame number";
+        std::string text = line;
+        const size_t hash = text.find('#');
+        if (hash != std::string::npos) text.resize(hash);
+        std::istringstream s(text);
+        std::vector<std::string> w;
+        for (std::string word; s >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        const std::string at = "line " + std::to_string(n) + ": ";
+        long frame = 0;
+        if (!ReadWhole(w[0], 0, 2147483647L, frame)) {
+            error = at + "\"" + w[0] + "\" is not a frame (a whole number from 0)";
             return false;
         }
-        s >> what;
+        // The words after the frame, each as its kind of event wants it.
+        const auto down = [&w](size_t i) { return w[i] == "down" || w[i] == "up"; };
+        const auto whole = [&w](size_t i, long lo, long hi, int& v) {
+            long x = 0;
+            if (!ReadWhole(w[i], lo, hi, x)) return false;
+            v = static_cast<int>(x);
+            return true;
+        };
+        const std::string what = w.size() > 1 ? w[1] : "";
         pf::ScriptEvent ev{pf::ScriptEvent::Close};
-        std::string state;
-        bool ok = frame >= 0;
+        bool ok = false;
         if (what == "key") {
-            ok = ok && (s >> ev.a >> state) && (state == "down" || state == "up") && ev.a > 0 &&
-                 ev.a < 256;
-            ev.kind = state == "down" ? pf::ScriptEvent::KeyDownEv : pf::ScriptEvent::KeyUpEv;
+            ok = w.size() == 4 && whole(2, 1, 255, ev.a) && down(3);
+            ev.kind = ok && w[3] == "down" ? pf::ScriptEvent::KeyDownEv : pf::ScriptEvent::KeyUpEv;
         } else if (what == "mouse") {
             ev.kind = pf::ScriptEvent::MouseMove;
-            ok = ok && static_cast<bool>(s >> ev.x >> ev.y);
+            ok = w.size() == 4 && ReadFinite(w[2], ev.x) && ReadFinite(w[3], ev.y);
         } else if (what == "button") {
-            ok = ok && (s >> ev.a >> state) && (state == "down" || state == "up") && ev.a >= 1 &&
-                 ev.a <= 3;
-            ev.kind = state == "down" ? pf::ScriptEvent::MouseDownEv : pf::ScriptEvent::MouseUpEv;
-        } else if (what != "close") {
-            ok = false;
+            ok = w.size() == 4 && whole(2, 1, 3, ev.a) && down(3);
+            ev.kind = ok && w[3] == "down" ? pf::ScriptEvent::MouseDownEv : pf::ScriptEvent::MouseUpEv;
+        } else if (what == "close") {
+            ok = w.size() == 2;
         }
         if (!ok) {
-            error = "line " + std::to_string(n) + ": cannot read \"" + line + "\"";
+            error = at + "cannot read \"" + line + "\"";
             return false;
         }
-        out.emplace(frame, ev);
+        out.emplace(static_cast<int>(frame), ev);
+    }
+    if (in.bad()) {
+        error = "cannot read " + path;
+        return false;
     }
     return true;
 }

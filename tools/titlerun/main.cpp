@@ -25,6 +25,7 @@
 #include "platform/testhooks.h"
 #include "tools/shared/cli.h"
 #include "tools/shared/inputscript.h"
+#include "tools/shared/outfolder.h"
 #include "tools/shared/tempfolder.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +34,8 @@ namespace {
 int gW = 1024, gH = 768;
 std::set<int> gAt;
 std::string gShots;
+tools::OutputFolder gShotsFolder;
+bool gShotFailed = false;  // a picture could not be written: the run fails
 int gFrames = 600;
 int gBase = -1;  // the flip that ended title frame 1
 tools::InputScript gScript;
@@ -69,7 +72,13 @@ void Digest(int t) {
     if (gShots.empty()) return;
     char name[64];
     std::snprintf(name, sizeof name, "/title_%05d.png", t);
-    pf::SavePNG(pf::PresentedPicture(), gShots + name);
+    errno = 0;
+    if (!pf::SavePNG(pf::PresentedPicture(), gShots + name) && !gShotFailed) {
+        const int err = errno;
+        std::fprintf(stderr, "titlerun: cannot write %s%s%s\n", (gShots + name).c_str(), err ? ": " : "",
+                     err ? std::strerror(err) : "");
+        gShotFailed = true;
+    }
 }
 
 // Title frame t has just been presented: its state line and picture, then the input of
@@ -87,17 +96,17 @@ void OnFlip(int frame) {
     if (t >= gFrames) pf::ScriptAt(frame, pf::ScriptEvent{pf::ScriptEvent::Close});
 }
 
+// "N,N,...", each a whole number from 1; nothing else, not even an empty item.
 bool ParseList(const std::string& s, std::set<int>& out) {
-    size_t p = 0;
-    while (p < s.size()) {
-        size_t q = s.find(',', p);
-        if (q == std::string::npos) q = s.size();
-        const int v = std::atoi(s.substr(p, q - p).c_str());
-        if (v < 1) return false;
-        out.insert(v);
+    for (size_t p = 0;;) {
+        const size_t q = s.find(',', p);
+        long v = 0;
+        if (!tools::ReadWhole(s.substr(p, q == std::string::npos ? std::string::npos : q - p), 1, 100000000, v))
+            return false;
+        out.insert(static_cast<int>(v));
+        if (q == std::string::npos) return true;
         p = q + 1;
     }
-    return true;
 }
 
 const char* const kHelp =
@@ -156,7 +165,8 @@ int main(int argc, char** argv) {
             gShots = fs::absolute(cli.Value(a, "a folder")).string();
         } else if (a == "--at") {
             const std::string v = cli.Value(a, "a list of frames");
-            if (!ParseList(v, gAt)) cli.Fail(a + " " + v + ": not a list of title frames N,N,... from 1");
+            if (!ParseList(v, gAt))
+                cli.Fail(a + " " + v + ": not a list of title frames N,N,..., each a whole number from 1 to 100000000");
         } else if (a == "--frames") {
             gFrames = static_cast<int>(cli.NumberOf(a, 1, 100000000, "", "a number of frames"));
         } else {
@@ -164,11 +174,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!fs::is_directory(data)) cli.Fail("--data " + data.string() + ": no such folder");
-    if (!gShots.empty()) {
-        std::error_code ec;
-        fs::create_directories(gShots, ec);
-        if (ec) cli.Fail("--shots " + gShots + ": " + ec.message());
-    }
+    std::string why;
+    if (!gShots.empty() && !gShotsFolder.Make(gShots, why)) cli.Fail("--shots " + gShots + ": " + why);
     // The run works on a copy in a temporary folder of its own, removed however the run
     // ends: it writes its settings, log and score file there.
     const fs::path root = tools::RunInPrivateTemp("titlerun", "titlerun_");
@@ -176,16 +183,23 @@ int main(int argc, char** argv) {
     fs::copy(data, root / "Files", fs::copy_options::recursive, ec);
     if (ec) {
         std::fprintf(stderr, "titlerun: cannot copy %s: %s\n", data.string().c_str(), ec.message().c_str());
+        gShotsFolder.Discard();
         return 1;
     }
     {
         FILE* ini = std::fopen((root / "Files" / "Setup.ini").string().c_str(), "wb");
         if (!ini) {
             std::fprintf(stderr, "titlerun: cannot write the settings file: %s\n", std::strerror(errno));
+            gShotsFolder.Discard();
             return 1;
         }
-        std::fprintf(ini, "[Graphics]\r\nFullscreen = False\r\nWidth=%d\r\nHeight=%d\r\n", gW, gH);
-        std::fclose(ini);
+        const bool written =
+            std::fprintf(ini, "[Graphics]\r\nFullscreen = False\r\nWidth=%d\r\nHeight=%d\r\n", gW, gH) > 0;
+        if (std::fclose(ini) != 0 || !written) {
+            std::fprintf(stderr, "titlerun: cannot write the settings file: %s\n", std::strerror(errno));
+            gShotsFolder.Discard();
+            return 1;
+        }
     }
     fs::current_path(root);
 
@@ -198,5 +212,9 @@ int main(int argc, char** argv) {
     RunGame();
     std::printf("ended after %d title frames, status %d\n", gBase < 0 ? 0 : pf::FrameNumber() - gBase + 1,
                 EndStatus);
+    if (gShotFailed) {
+        gShotsFolder.Discard();
+        return EndStatus != 0 ? EndStatus : 1;
+    }
     return EndStatus;
 }
