@@ -53,7 +53,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +83,7 @@
 #include "records/scorefile.h"
 #include "records/scores.h"
 #include "tools/shared/cli.h"
+#include "tools/shared/inputscript.h"
 #include "tools/shared/outfolder.h"
 #include "tools/shared/tempfolder.h"
 
@@ -252,20 +252,25 @@ const struct {
                  {"down", CtlDown},       {"b1", CtlButton1},      {"b2", CtlButton2},
                  {"b3", CtlButton3},      {"b4", CtlButton4}};
 
-// The key of a control's first binding (bound by start-up), or the key number; 0 for neither.
-int ControlKey(const std::string& name) {
+// The control of that name, or -1.
+int ControlNamed(const std::string& name) {
     for (const auto& c : kControls)
-        if (name == c.name) return KeyV[static_cast<size_t>(c.control)];
+        if (name == c.name) return c.control;
+    return -1;
+}
+
+// A key number 1 to 255, whole, or 0.
+int KeyNumber(const std::string& name) {
     long vk = 0;
     return tools::ReadWhole(name, 1, 255, vk) ? static_cast<int>(vk) : 0;
 }
 
-// A control's name or a key number 1 to 255, whole.
-bool IsControl(const std::string& name) {
-    for (const auto& c : kControls)
-        if (name == c.name) return true;
-    long vk = 0;
-    return tools::ReadWhole(name, 1, 255, vk);
+bool IsControl(const std::string& name) { return ControlNamed(name) >= 0 || KeyNumber(name) != 0; }
+
+// The key of a control's first binding (bound by start-up), or the key number; 0 for neither.
+int ControlKey(const std::string& name) {
+    const int c = ControlNamed(name);
+    return c >= 0 ? KeyV[static_cast<size_t>(c)] : KeyNumber(name);
 }
 
 // The script's lines in frame order; lines of one frame keep their order in the file. Blank
@@ -280,11 +285,7 @@ bool ReadScript(const std::string& path, std::vector<ScriptLine>& out) {
     int n = 0;
     while (std::getline(in, line)) {
         ++n;
-        const size_t hash = line.find('#');
-        if (hash != std::string::npos) line.resize(hash);
-        std::istringstream ls(line);
-        std::vector<std::string> words;
-        for (std::string w; ls >> w;) words.push_back(w);
+        const std::vector<std::string> words = tools::ScriptWords(line);
         if (words.empty()) continue;
         std::string why;
         long frame = 0;
@@ -474,7 +475,8 @@ pf::Pixmap HeroCrop() {
     return pf::GrabPixmap(x, y, Side, Side);
 }
 
-bool SaveStrip(const std::vector<pf::Pixmap>& crops, const std::string& path) {
+// The crops side by side.
+pf::Pixmap Strip(const std::vector<pf::Pixmap>& crops) {
     pf::Pixmap out;
     out.h = crops.front().h;
     for (const pf::Pixmap& c : crops) out.w += c.w;
@@ -485,7 +487,7 @@ bool SaveStrip(const std::vector<pf::Pixmap>& crops, const std::string& path) {
             for (int x = 0; x < c.w; ++x) out.px[static_cast<size_t>(y) * out.w + left + x] = c.at(x, y);
         left += c.w;
     }
-    return pf::SavePNG(out, path);
+    return out;
 }
 
 // What the run writes besides its lines. A picture that cannot be written fails the run,
@@ -497,12 +499,13 @@ struct Outputs {
     bool failed = false;
 } outputs;
 
-void WriteFailed(const std::string& path) {
-    const int err = errno;
-    if (!outputs.failed)
-        std::fprintf(stderr, "autoplay: cannot write %s%s%s\n", path.c_str(), err ? ": " : "",
-                     err ? std::strerror(err) : "");
+// Saves a picture of the run; the first one that cannot be saved is named and fails the run.
+bool Save(const pf::Pixmap& pm, const std::string& path) {
+    std::string why;
+    if (tools::SavePicture(pm, path, why)) return true;
+    if (!outputs.failed) std::fprintf(stderr, "autoplay: %s\n", why.c_str());
     outputs.failed = true;
+    return false;
 }
 
 void Line(const char* tag, int frame) {
@@ -625,8 +628,7 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
         if (!a.shots.empty() && frame % a.every == 0) {
             char name[64];
             std::snprintf(name, sizeof name, "/game%zu_frame%05d.png", game + 1, frame);
-            errno = 0;
-            if (!pf::SavePNG(pf::GrabPixmap(0, 0, JScrw, JScrh), a.shots + name)) WriteFailed(a.shots + name);
+            Save(pf::GrabPixmap(0, 0, JScrw, JScrh), a.shots + name);
         }
         ran = frame;
         if (frame >= a.traceFrom && frame <= a.traceTo) TraceLine(frame);
@@ -655,15 +657,12 @@ int PlayDay(const Args& a, const Date& d, const std::vector<Press>& script,
         // One strip per game; later games number theirs.
         std::string path = a.strip;
         if (game > 0) path += "." + std::to_string(game + 1) + ".png";
-        errno = 0;
         if (crops.empty()) {
             std::fprintf(stderr, "autoplay: --strip %s: the game played none of the frames %d to %d\n",
                          path.c_str(), a.stripFrom, a.stripTo);
             outputs.failed = true;
-        } else if (SaveStrip(crops, path)) {
+        } else if (Save(Strip(crops), path)) {
             outputs.strips.push_back(path);
-        } else {
-            WriteFailed(path);
         }
     }
     Line("final", ran);

@@ -3,7 +3,6 @@
 //   contactsheet FILES_DIR OUT_DIR [--only TEXT] [--zoom N] [--tints N] [--rows FIRST,COUNT]
 //                [--cols FIRST,COUNT] [--scenes]
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,12 +31,7 @@ bool Load(const std::string& path, pf::Pixmap& pm) {
     return false;
 }
 
-bool Save(const pf::Pixmap& pm, const std::string& path) {
-    errno = 0;
-    if (pf::SavePNG(pm, path)) return true;
-    gWhy = "cannot write " + path + (errno ? std::string(": ") + std::strerror(errno) : "");
-    return false;
-}
+bool Save(const pf::Pixmap& pm, const std::string& path) { return tools::SavePicture(pm, path, gWhy); }
 
 // ": <why>" for the last failure, then forgotten.
 std::string Problem() {

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "tools/shared/cli.h"
+#include "tools/shared/outfolder.h"
 
 namespace {
 
@@ -232,14 +233,13 @@ int main(int argc, char** argv) {
     Flip();
     Pixmap pm = GrabPixmap(0, 0, kW, kH);
     for (uint32_t& p : pm.px) p |= 0xFF000000u;
-    errno = 0;
-    const bool ok = SavePNG(pm, out);
+    std::string why;
+    const bool ok = tools::SavePicture(pm, out, why);
     if (ok)
         std::printf("drawdemo: wrote %s (%dx%d, %s, font %s)\n", out.c_str(), kW, kH, RendererName().c_str(),
                     font ? "loaded" : "missing: built-in");
     else
-        std::fprintf(stderr, "drawdemo: cannot write %s%s%s\n", out.c_str(), errno ? ": " : "",
-                     errno ? std::strerror(errno) : "");
+        std::fprintf(stderr, "drawdemo: %s\n", why.c_str());
     FreeImage(plain);
     FreeImage(glow);
     FreeFont(font);

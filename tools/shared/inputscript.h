@@ -20,6 +20,18 @@ namespace tools {
 
 using InputScript = std::multimap<int, pf::ScriptEvent>;
 
+// The words of a script line, a CR at its end and the comment from "#" left out; none for a
+// blank line or a comment.
+inline std::vector<std::string> ScriptWords(std::string line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t hash = line.find('#');
+    if (hash != std::string::npos) line.resize(hash);
+    std::istringstream s(line);
+    std::vector<std::string> words;
+    for (std::string w; s >> w;) words.push_back(w);
+    return words;
+}
+
 // Reads the script at path into out; false with a message in error when it cannot.
 inline bool ReadInputScript(const std::string& path, InputScript& out, std::string& error) {
     std::ifstream in(path);
@@ -30,12 +42,7 @@ inline bool ReadInputScript(const std::string& path, InputScript& out, std::stri
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string text = line;
-        const size_t hash = text.find('#');
-        if (hash != std::string::npos) text.resize(hash);
-        std::istringstream s(text);
-        std::vector<std::string> w;
-        for (std::string word; s >> word;) w.push_back(word);
+        const std::vector<std::string> w = ScriptWords(line);
         if (w.empty()) continue;
         const std::string at = "line " + std::to_string(n) + ": ";
         long frame = 0;
@@ -44,7 +51,7 @@ inline bool ReadInputScript(const std::string& path, InputScript& out, std::stri
             return false;
         }
         // The words after the frame, each as its kind of event wants it.
-        const auto down = [&w](size_t i) { return w[i] == "down" || w[i] == "up"; };
+        const auto state = [&w](size_t i) { return w[i] == "down" || w[i] == "up"; };
         const auto whole = [&w](size_t i, long lo, long hi, int& v) {
             long x = 0;
             if (!ReadWhole(w[i], lo, hi, x)) return false;
@@ -55,13 +62,13 @@ inline bool ReadInputScript(const std::string& path, InputScript& out, std::stri
         pf::ScriptEvent ev{pf::ScriptEvent::Close};
         bool ok = false;
         if (what == "key") {
-            ok = w.size() == 4 && whole(2, 1, 255, ev.a) && down(3);
+            ok = w.size() == 4 && whole(2, 1, 255, ev.a) && state(3);
             ev.kind = ok && w[3] == "down" ? pf::ScriptEvent::KeyDownEv : pf::ScriptEvent::KeyUpEv;
         } else if (what == "mouse") {
             ev.kind = pf::ScriptEvent::MouseMove;
             ok = w.size() == 4 && ReadFinite(w[2], ev.x) && ReadFinite(w[3], ev.y);
         } else if (what == "button") {
-            ok = w.size() == 4 && whole(2, 1, 3, ev.a) && down(3);
+            ok = w.size() == 4 && whole(2, 1, 3, ev.a) && state(3);
             ev.kind = ok && w[3] == "down" ? pf::ScriptEvent::MouseDownEv : pf::ScriptEvent::MouseUpEv;
         } else if (what == "close") {
             ok = w.size() == 2;

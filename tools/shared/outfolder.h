@@ -1,11 +1,25 @@
-// A folder that a tool's run makes for what it writes. A run that fails takes it away again
-// with all it holds, but only when that run made it: a folder that was there before stays.
+// What a tool's run writes: a folder it makes, which a run that fails takes away again with
+// all it holds (only when that run made it: a folder that was there before stays), and
+// pictures saved with the reason when they cannot be.
 #pragma once
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "platform/gfx.h"
+
 namespace tools {
+
+// Saves the picture; false with "cannot write <path>[: <reason>]" in `why` when it cannot.
+inline bool SavePicture(const pf::Pixmap& pm, const std::string& path, std::string& why) {
+    errno = 0;
+    if (pf::SavePNG(pm, path)) return true;
+    const int err = errno;
+    why = "cannot write " + path + (err ? std::string(": ") + std::strerror(err) : "");
+    return false;
+}
 
 class OutputFolder {
 public:

@@ -72,11 +72,9 @@ void Digest(int t) {
     if (gShots.empty()) return;
     char name[64];
     std::snprintf(name, sizeof name, "/title_%05d.png", t);
-    errno = 0;
-    if (!pf::SavePNG(pf::PresentedPicture(), gShots + name) && !gShotFailed) {
-        const int err = errno;
-        std::fprintf(stderr, "titlerun: cannot write %s%s%s\n", (gShots + name).c_str(), err ? ": " : "",
-                     err ? std::strerror(err) : "");
+    std::string why;
+    if (!tools::SavePicture(pf::PresentedPicture(), gShots + name, why) && !gShotFailed) {
+        std::fprintf(stderr, "titlerun: %s\n", why.c_str());
         gShotFailed = true;
     }
 }
