@@ -1,6 +1,7 @@
 #include "records/scorefile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@ constexpr int FlagWords = 27;  // Achieve words 0..26 are stored
 constexpr int CounterLines = 40;
 constexpr int CountersPerLine = 25;
 constexpr int StoredStats = 30;  // Best slots 1..30
+constexpr int HeadLines = 2 + CounterLines;
 
 // Text to a 64-bit integer by the rule ToInt follows at 32 bits: leading blanks, a sign,
 // then decimal digits, "$" and hex digits or "%" and binary digits; wraps at 64 bits.
@@ -148,6 +150,68 @@ std::string KeepBackup(const char* source) {
     return name;
 }
 
+// Where the head's lines stand in a file read as plain lines. The flag line belongs after
+// the account line and the counter lines after it; lines added or lost in between move
+// them, and stray copies of them can stand among the records.
+struct HeadPlaces {
+    size_t flags = 0;                        // 0: no flag line to read
+    std::array<size_t, CounterLines> counters{};  // 0: that counter line reads as refused
+    size_t end = HeadLines;                  // the first line of the record section
+    bool misplaced = false;                  // a head line stands away from its place
+};
+
+HeadPlaces FindHead(const std::vector<LineKind>& kind) {
+    const size_t count = kind.size();
+    HeadPlaces h;
+
+    // The flag line at its place, else the first one before any counter line.
+    if (kind[1] != LineKind::Flags)
+        for (size_t n = 2; n < count && kind[n] != LineKind::Counters; ++n)
+            if (kind[n] == LineKind::Flags) {
+                h.flags = n;
+                break;
+            }
+    if (!h.flags && kind[1] != LineKind::Counters && kind[1] != LineKind::Record) h.flags = 1;
+    h.misplaced = h.flags != 1;
+
+    // The counter lines run from after the flag line to where the records start: two
+    // record lines in a row, so that one record line that slipped in among the counters
+    // does not end them.
+    const size_t start = h.flags ? h.flags + 1 : 1;
+    size_t stop = count;
+    for (size_t n = start; n + 1 < count; ++n)
+        if (kind[n] == LineKind::Record && kind[n + 1] == LineKind::Record) {
+            stop = n;
+            break;
+        }
+    std::vector<size_t> found;
+    for (size_t n = start; n < stop; ++n)
+        if (kind[n] == LineKind::Counters) found.push_back(n);
+
+    const size_t base = h.flags ? h.flags : 1;
+    if (found.size() == CounterLines) {
+        // All forty are there: lines added between them are passed over.
+        std::copy(found.begin(), found.end(), h.counters.begin());
+    } else {
+        // A line refused, lost or doubled: nothing tells where a line went missing or came
+        // in, so each counter line is read at its place, as an intact head would be. A
+        // refused line there reads 0, and no record or flag line is read as counters.
+        h.misplaced = h.misplaced || found.size() > CounterLines;
+        for (size_t m = 0; m < CounterLines; ++m) {
+            const size_t n = base + 1 + m;
+            if (n < stop && (kind[n] == LineKind::Counters || kind[n] == LineKind::Other))
+                h.counters[m] = n;
+            else
+                h.misplaced = true;
+        }
+    }
+    for (size_t m = 0; m < CounterLines; ++m) {
+        if (h.counters[m] && h.counters[m] != 2 + m) h.misplaced = true;
+        h.end = std::max(h.end, h.counters[m] + 1);
+    }
+    return h;
+}
+
 Scores RecordFromLine(const std::string& recordPart, const std::string& statsPart) {
     auto field = [&](int n) { return SplitText(recordPart, "|", n, 0); };
     Scores s;
@@ -181,9 +245,10 @@ std::vector<std::string> ScoreFileBackups() {
 
 void SetAccount(const std::string& name, const std::string& pass) {
     RegName = name;
-    for (char& c : RegName)
-        if (c == '|') c = '_';
     RegPass = pass;
+    for (std::string* text : {&RegName, &RegPass})
+        for (char& c : *text)
+            if (c == '|') c = '_';
 }
 
 bool SaveScores() {
@@ -229,7 +294,6 @@ void ReadScoreFile(pf::TextFile& f, const char* source) {
         if (l.nul) l.text.clear();
         raw.push_back(std::move(l));
     };
-    constexpr int HeadLines = 2 + CounterLines;
     for (int n = 0; n < HeadLines; ++n) read();  // a missing line reads empty
     do read();
     while (!f.Eof());
@@ -248,55 +312,46 @@ void ReadScoreFile(pf::TextFile& f, const char* source) {
         if (plain[n] == RefusedLine && (head || raw[n].nul || raw[n].text.size() > 2)) ++refused;
     }
 
-    // The shape: the flag line, then counter lines, then no flag or counter line among the
-    // records. A line that was added or lost in the head shows up as one out of place.
-    std::vector<LineKind> kind(raw.size());
-    for (size_t n = 1; n < raw.size(); ++n) kind[n] = KindOf(plain[n]);
-    bool shaped = kind[1] == LineKind::Flags || kind[1] == LineKind::Other;
-    for (int n = 2; n < HeadLines; ++n)
-        shaped = shaped && (kind[n] == LineKind::Counters || kind[n] == LineKind::Other);
-    for (size_t n = HeadLines; n < raw.size(); ++n)
-        shaped = shaped && kind[n] != LineKind::Flags && kind[n] != LineKind::Counters;
-
     const std::string account = Trim(plain[0]);
     RegName = SplitText(account, "|", 1, 0);
-    // The password is the rest of the line, so one holding "|" comes back whole.
-    const size_t bar = account.find('|');
-    RegPass = bar == std::string::npos ? account : account.substr(bar + 1);
+    RegPass = SplitText(account, "|", 2, 0);
 
-    // Where the flag and counter lines are in the file.
-    std::vector<size_t> counterAt;
-    size_t flagsAt = 1;
-    for (int n = 2; n < HeadLines; ++n) counterAt.push_back(static_cast<size_t>(n));
-    if (!shaped) {
-        // Out of place: they are still used when the file holds one flag line and forty
-        // counter lines after it, whatever else was added between them; else refused.
-        std::vector<size_t> flags;
-        counterAt.clear();
-        for (size_t n = 1; n < raw.size(); ++n) {
-            if (kind[n] == LineKind::Flags) flags.push_back(n);
-            if (kind[n] == LineKind::Counters) counterAt.push_back(n);
-        }
-        const bool found = flags.size() == 1 && counterAt.size() == CounterLines && flags[0] < counterAt[0];
-        flagsAt = found ? flags[0] : 0;
-        if (!found) counterAt.assign(CounterLines, 0);
-    }
+    std::vector<LineKind> kind(raw.size(), LineKind::Other);
+    for (size_t n = 1; n < raw.size(); ++n) kind[n] = KindOf(plain[n]);
+    const HeadPlaces head = FindHead(kind);
     const std::string refusedText = RefusedLine;
-    const std::string& flags = flagsAt ? plain[flagsAt] : refusedText;
+    const std::string& flags = head.flags ? plain[head.flags] : refusedText;
     for (int w = 0; w < FlagWords; ++w) Achieve[w] = ToInt(SplitText(flags, "|", w + 1, 0));
     for (int m = 0; m < CounterLines; ++m) {
-        const std::string& line = counterAt[m] ? plain[counterAt[m]] : refusedText;
+        const std::string& line = head.counters[m] ? plain[head.counters[m]] : refusedText;
         for (int j = 1; j <= CountersPerLine; ++j) {
             const int32_t v = ToInt(SplitText(line, "|", j, 0));
             Achieved[m * CountersPerLine + j - 1] = v < 0 ? TonsMarker : v;
         }
     }
 
+    // Lines the head did not use: in the head's stretch only score records count; after it
+    // every line is a record line, but a stray flag or counter line is refused by itself.
+    std::vector<bool> used(raw.size(), false);
+    used[0] = true;
+    if (head.flags) used[head.flags] = true;
+    for (const size_t n : head.counters)
+        if (n) used[n] = true;
+    bool misplaced = head.misplaced;
     Highscores.clear();
     bool first = true;
-    for (size_t n = shaped ? HeadLines : 1; n < raw.size(); ++n) {
-        if (raw[n].nul) continue;
-        if (!shaped && kind[n] != LineKind::Record) continue;
+    for (size_t n = 1; n < raw.size(); ++n) {
+        if (used[n] || raw[n].nul) continue;
+        const LineKind k = kind[n];
+        if (k == LineKind::Flags || k == LineKind::Counters) {
+            misplaced = true;
+            continue;
+        }
+        if (n < head.end && k != LineKind::Record) {
+            if (plain[n] != RefusedLine) misplaced = true;
+            continue;
+        }
+        if (n < HeadLines && k == LineKind::Record) misplaced = true;
         const std::string& text = plain[n];
         const std::string recordPart = SplitText(text, PartSeparator, 1, 0);
         if (recordPart.find('|') == std::string::npos) continue;
@@ -309,11 +364,11 @@ void ReadScoreFile(pf::TextFile& f, const char* source) {
     // One stable sort at the end orders the list as a sort after every line would.
     SortScores();
 
-    if (refused == 0 && shaped) return;
+    if (refused == 0 && !misplaced) return;
     // The next save writes what memory holds now: the file as it was read is kept first.
     const std::string copy = KeepBackup(source);
     std::string what = std::string("Score file ") + source;
-    if (!shaped)
+    if (misplaced)
         what += " has lines out of place (" + std::to_string(raw.size()) + " lines); " +
                 std::to_string(Highscores.size()) + " score records read";
     else

@@ -33,8 +33,8 @@ void ResetScoreFileState();
 // The backup copies in the current folder, oldest first.
 std::vector<std::string> ScoreFileBackups();
 
-// Sets the online account (RegName, RegPass, kept with the online client). A "|" in the
-// name becomes "_", so the account line always splits back into name and password.
+// Sets the online account (RegName, RegPass, kept with the online client). A "|" in either
+// becomes "_", so the account line always splits back into the same name and password.
 void SetAccount(const std::string& name, const std::string& pass);
 
 // Writes the whole file anew from the state of the moment: a temporary file of this save's

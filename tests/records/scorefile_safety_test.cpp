@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,29 +200,37 @@ TEST_F(ScoreFileSafety, AFlippedRecordByteIsLoggedAndTheFileKept) {
     EXPECT_TRUE(LogHas("refused")) << "no log line for the refused record";
 }
 
-TEST_F(ScoreFileSafety, LinesAddedOrLostInTheHeadShiftNothing) {
+TEST_F(ScoreFileSafety, LinesAddedOrLostKeepEveryWholeLine) {
     FillList(600, 9);
     ASSERT_TRUE(SaveScores());
     const std::vector<int64_t> all = Points();
     const std::vector<std::string> good = Lines(qvtest::ReadFile(ScoreFileName));
     ASSERT_EQ(good.size(), 642u);
     const std::string junk = "0123456789ABCDEF0123456789ABCDEF0123";
+    auto same = [](int m) { return m; };
 
     struct Case {
         const char* what;
         int at;                // the file line (from 0) that is added before, or removed
-        std::string added;     // "" removes the line
-        bool countersStay;     // the flag and counter lines can still be told apart
-        const char* logged;
+        std::string added;     // "" removes the line; "=" changes nothing
+        std::function<int(int)> source;  // the stored counter line counter line m reads; -1: zeros
+        int extraRecord;       // the record a copied record line adds again, or -1
+        const char* logged;    // nullptr: the file is whole, nothing logged or copied
     };
     const Case cases[] = {
-        {"junk after the account line", 1, junk, true, "out of place"},
-        {"junk among the counters", 20, junk, true, "out of place"},
+        {"a whole file", 0, "=", same, -1, nullptr},
+        {"junk after the account line", 1, junk, same, -1, "out of place"},
+        {"junk among the counters", 20, junk, same, -1, "out of place"},
         // Where the records start, junk is one more damaged record line.
-        {"junk before the first record", 42, junk, true, "refused"},
-        {"a counter line twice", 10, good[9], false, "out of place"},
-        {"a flag line twice", 2, good[1], false, "out of place"},
-        {"a counter line lost", 30, "", false, "out of place"},
+        {"junk before the first record", 42, junk, same, -1, "refused"},
+        {"a flag line twice", 2, good[1], same, -1, "out of place"},
+        {"a flag line among the records", 300, good[1], same, -1, "out of place"},
+        {"a counter line among the records", 300, good[20], same, -1, "out of place"},
+        {"a record line among the counters", 20, good[42 + 250], same, 250, "out of place"},
+        // Counter lines carry no number: past a line lost or doubled, each is read at its place.
+        {"a counter line twice", 10, good[9], [](int m) { return m < 8 ? m : m - 1; }, -1, "out of place"},
+        {"a counter line lost", 30, "", [](int m) { return m < 28 ? m : m < 39 ? m + 1 : -1; }, -1,
+         "out of place"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,29 +238,40 @@ TEST_F(ScoreFileSafety, LinesAddedOrLostInTheHeadShiftNothing) {
         std::vector<std::string> lines = good;
         if (c.added.empty())
             lines.erase(lines.begin() + c.at);
-        else
+        else if (c.added != "=")
             lines.insert(lines.begin() + c.at, c.added);
-        const std::string shifted = Join(lines);
-        qvtest::WriteFile(ScoreFileName, shifted);
+        const std::string changed = Join(lines);
+        qvtest::WriteFile(ScoreFileName, changed);
         ASSERT_TRUE(OpenLog());
 
         NextRun();
         LoadScores();
-        EXPECT_EQ(Points(), all);  // no phantom record, none lost
+        std::vector<int64_t> expect = all;
+        if (c.extraRecord >= 0) expect.insert(expect.begin() + c.extraRecord, all[c.extraRecord]);
+        EXPECT_EQ(Points(), expect);  // no phantom record, none lost
         for (const auto& r : Highscores) EXPECT_EQ(r->Name, "QVR");
         EXPECT_EQ(RegName, "player9");
-        for (int w = 0; w < 27; ++w) EXPECT_EQ(Achieve[w], c.countersStay ? w * 100 + 9 : 0) << w;
-        for (int k = 0; k < 1000; ++k) EXPECT_EQ(Achieved[k], c.countersStay ? k * 7 + 9 : 0) << k;
+        for (int w = 0; w < 27; ++w) EXPECT_EQ(Achieve[w], w * 100 + 9) << w;
+        for (int m = 0; m < 40; ++m) {
+            const int s = c.source(m);
+            for (int j = 0; j < 25; ++j)
+                ASSERT_EQ(Achieved[m * 25 + j], s < 0 ? 0 : (s * 25 + j) * 7 + 9) << "line " << m;
+        }
         const std::vector<std::string> kept = Backups();
-        ASSERT_EQ(kept.size(), 1u);
-        EXPECT_TRUE(qvtest::ReadFile(kept[0]) == shifted);
         CloseLog();
-        EXPECT_TRUE(LogHas(c.logged));
+        if (c.logged) {
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_TRUE(qvtest::ReadFile(kept[0]) == changed);
+            EXPECT_TRUE(LogHas(c.logged));
+        } else {
+            EXPECT_TRUE(kept.empty());
+            EXPECT_FALSE(LogHas("Score file"));
+        }
         // What the next save writes reads back the same.
         ASSERT_TRUE(SaveScores());
         NextRun();
         LoadScores();
-        EXPECT_EQ(Points(), all);
+        EXPECT_EQ(Points(), expect);
     }
 }
 

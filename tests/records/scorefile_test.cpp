@@ -316,11 +316,34 @@ TEST_F(ScoreFileTest, ShortLinesInTheRecordSection) {
 TEST_F(ScoreFileTest, AccountTextsSplitBack) {
     SetAccount("a|b", "p|q");
     EXPECT_EQ(RegName, "a_b");
+    EXPECT_EQ(RegPass, "p_q");
     ASSERT_TRUE(SaveScores());
     RegName = RegPass = "";
     LoadScores();
     EXPECT_EQ(RegName, "a_b");
-    EXPECT_EQ(RegPass, "p|q");
+    EXPECT_EQ(RegPass, "p_q");
+
+    // The password is the account line's second field: it ends at the next "|".
+    const struct {
+        const char* line;
+        const char* name;
+        const char* pass;
+    } cases[] = {
+        {"nm|pw|zz", "nm", "pw"},
+        {"nm|pw", "nm", "pw"},
+        {"  nm|pw  ", "nm", "pw"},
+        {"nm||zz", "nm", ""},
+        {"solo", "solo", "solo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> p = Head();
+        p[0] = c.line;
+        WritePlainFile(p);
+        LoadScores();
+        EXPECT_EQ(RegName, c.name);
+        EXPECT_EQ(RegPass, c.pass);
+    }
 }
 
 TEST_F(ScoreFileTest, FailedSaveKeepsTheOldFile) {
