@@ -60,14 +60,18 @@ void HeroSprite() {
     const int walking = plumby ? TruncInt(std::fmod(half, 7.0f)) : TruncInt(half);
     const float lift = HatLift();
     const double sx = static_cast<double>(px) - scrx;
+    // The contact point is where the sprite is drawn: the single-precision position put
+    // takes, truncated, so a rounding case cannot leave it a pixel off the sprite.
+    const float x = static_cast<float>(sx);
+    const float y = py - lift;
     if (pPower == 29) {
         // The rider sits 12 px up and 4 px back; the mount is drawn over him later.
         put(sheet, static_cast<float>(sx - 4.0 * pd), py - 12.0f, 0, 1.2f);
     } else if (pPower != 39) {
-        put(sheet, static_cast<float>(sx), py - lift, walking, 1.2f);
+        put(sheet, x, y, walking, 1.2f);
     }
-    pdx = TruncInt(sx);
-    pdy = TruncInt(static_cast<double>(py) - lift);
+    pdx = TruncInt(x);
+    pdy = TruncInt(y);
 }
 
 void HeroSize() {

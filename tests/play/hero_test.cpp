@@ -117,4 +117,36 @@ TEST_F(Hero, SpriteAndDrawnPosition) {
     EXPECT_EQ(pdx, 0);
 }
 
+TEST_F(Hero, DrawnPositionIsWhereTheSpriteIs) {
+    // Sums that round up in single precision: the recorded position follows the sprite.
+    struct Case {
+        int hat;
+        float px, py, scrx;
+        int x, y;  // where the sprite is drawn, and pdx, pdy
+    };
+    const Case cases[] = {
+        {0, 600.0f + 1365.0f / 16384.0f, 300.0f, 1.0f / 12.0f, 600, 300},
+        {39, 600.0f + 1365.0f / 16384.0f, 300.0f, 1.0f / 12.0f, 600, 300},
+        {35, 500.0f, 512.0f - 1.0f / 32768.0f, 100.0f, 400, 528},
+    };
+    StartOn(2026, 12, 14);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("hat " + std::to_string(c.hat));
+        ResetDraw();
+        pPower = c.hat;
+        panim = 0;
+        pd = 1;
+        px = c.px;
+        py = c.py;
+        scrx = c.scrx;
+        const std::vector<Call> hero = OfSheet(Record(HeroSprite), 1);
+        EXPECT_EQ(pdx, c.x);
+        EXPECT_EQ(pdy, c.y);
+        if (c.hat == 39) continue;
+        ASSERT_EQ(hero.size(), 1u);
+        EXPECT_EQ(static_cast<int>(hero[0].x), c.x);
+        EXPECT_EQ(static_cast<int>(hero[0].y), c.y);
+    }
+}
+
 }  // namespace
