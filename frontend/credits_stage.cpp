@@ -28,9 +28,36 @@ constexpr int PatternPeriod = 8000;
 // The screen y of the last of the 123 text lines, relative to credscroll.
 constexpr float LastLine = 3416;
 
+// The back layer's angles are whole degrees. Reduced to 0..359 first, the ones whose sine or
+// cosine is 0, 1/2 or 1 (signed) come out exact: a residue such as sin(180) = 1e-16 would
+// otherwise truncate a wobble offset of -64 to -63.
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
-double Sin(int deg) { return std::sin(deg * kDeg); }
-double Cos(int deg) { return std::cos(deg * kDeg); }
+int Reduce(int deg) {
+    const int d = deg % 360;
+    return d < 0 ? d + 360 : d;
+}
+double Sin(int deg) {
+    const int d = Reduce(deg);
+    switch (d) {
+        case 0: case 180: return 0.0;
+        case 90: return 1.0;
+        case 270: return -1.0;
+        case 30: case 150: return 0.5;
+        case 210: case 330: return -0.5;
+        default: return std::sin(d * kDeg);
+    }
+}
+double Cos(int deg) {
+    const int d = Reduce(deg);
+    switch (d) {
+        case 90: case 270: return 0.0;
+        case 0: return 1.0;
+        case 180: return -1.0;
+        case 60: case 300: return 0.5;
+        case 120: case 240: return -0.5;
+        default: return std::cos(d * kDeg);
+    }
+}
 
 // A clock fires once its due time has passed; the test is a difference, so a wrapping
 // millisecond clock does not stop it. A firing moves the due time on by one period.

@@ -24,14 +24,23 @@ std::string Fetch(const std::string& path) {
     return ExtractBody(response);
 }
 
+// A blank or a control character (CR and LF among them) would end the request line early
+// or start a header line of the caller's making.
+bool BreaksRequestLine(const std::string& s) {
+    for (unsigned char c : s)
+        if (c <= 0x20 || c == 0x7F) return true;
+    return false;
+}
+
 std::string Send(const std::string& page, const std::string& weekKey, const std::string& inputKey,
                  const std::string& input) {
     SanitiseLogin();
     if (RegName.size() < 4 || RegPass.size() < 4) return "WRONG PASSWORD";
-    // The input goes into the query encoded, so no caller text can end the request line
-    // or add query fields.
+    // The caller encodes the input; it goes into the query as given. One that would break
+    // the request line is refused and sends nothing, with the result of a failed connection.
+    if (BreaksRequestLine(input)) return {};
     return Fetch("/enscore/" + page + "?" + weekKey + "=" + std::to_string(build::GameWeek) + "&" +
-                 inputKey + "=" + Thttp::UrlEncode(input));
+                 inputKey + "=" + input);
 }
 }  // namespace
 
@@ -61,6 +70,6 @@ std::string ServerGet(const std::string& table) {
     SanitiseLogin();
     // The name goes into the path as the caller gives it (the caller encodes what it must);
     // one that is not a single path segment, or would break the request line, is refused.
-    if (table.find_first_of("/ \r\n") != std::string::npos) return {};
+    if (table.find('/') != std::string::npos || BreaksRequestLine(table)) return {};
     return Fetch("/enscore/tables/" + std::to_string(build::GameWeek) + "/" + table + ".txt");
 }

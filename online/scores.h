@@ -13,7 +13,10 @@ void SanitiseLogin();
 // Picks the body out of a response: the stretches after every odd pair of line feeds.
 std::string ExtractBody(const std::string& response);
 
+// The input goes into the query as given: the caller passes it URL-encoded. An input
+// holding a blank or a control character sends nothing and gives "".
 std::string ServerSend(const std::string& input);   // scores page
 std::string ServerSend2(const std::string& input);  // log-in page
-// A score table of this week; a name that is not one plain path segment fetches nothing.
+// A score table of this week; a name that is not one plain path segment (a "/", a blank
+// or a control character in it) fetches nothing.
 std::string ServerGet(const std::string& table);

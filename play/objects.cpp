@@ -63,10 +63,16 @@ void ObjectPass() {
             ObjectRow(fo);
         else if (F(fo, okind) == 0.0f)
             F(fo, ospare) = 0.0f;  // the one field a free row has cleared on the way
-        pf::SetAlpha(1.0f);
-        Blend(1);
+        ObjectRowEnd();
     }
     ObjectPassEnd();
+}
+
+void ObjectRowEnd() {
+    // 255, not 1: it draws as full opacity, and nothing drawn sees it, since every draw of
+    // a row sets its own colour and alpha first.
+    pf::SetAlpha(255.0f);
+    Blend(1);
 }
 
 void CensusHead() {

@@ -8,6 +8,9 @@
 #include "play/rowvalues.h"
 
 void ObjectPass();
+// The end of every row, live or free: alpha 255 (drawn as full opacity, read back as 255)
+// and alpha blending.
+void ObjectRowEnd();
 
 // Census of the pass head (MovingObjects, fezcount, the two-cat award, catcount) and of
 // one live row.

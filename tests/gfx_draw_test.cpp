@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "platform/clock.h"
 #include "platform/gfx.h"
@@ -66,6 +67,43 @@ TEST_F(Draw, BlendModesOnReadBack) {
             EXPECT_NEAR(G(p), c.wg, 2);
             EXPECT_NEAR(B(p), c.wb, 2);
             EXPECT_EQ(At(30, 30), RGBA(100, 100, 100, 255));
+        }
+    }
+    FreeImage(white);
+}
+
+// An alpha above 1 is kept as set but draws as full opacity, on every path that mixes or
+// adds by the alpha.
+TEST_F(Draw, AlphaAboveOneDrawsAsFullOpacity) {
+    Image white = Solid(16, 16, RGBA(255, 255, 255, 255));
+    const struct {
+        const char* path;
+        std::function<void()> draw;
+    } paths[] = {
+        {"image", [&] { DrawImage(white, 8, 8); }},
+        {"rect", [] { DrawRect(8, 8, 16, 16); }},
+        {"line", [] { DrawLine(4, 10, 40, 30); }},
+        {"oval", [] { DrawOval(8, 8, 20, 14); }},
+        {"plot", [] { Plot(12, 12); }},
+        {"text", [] { DrawText("Ag", 6, 6); }},
+    };
+    auto drawn = [](const std::function<void()>& draw, BlendMode mode, float alpha) {
+        Cls();
+        SetBlend(mode);
+        SetAlpha(alpha);
+        EXPECT_EQ(GetAlpha(), alpha);
+        draw();
+        return GrabPixmap(0, 0, 48, 40);
+    };
+    SetClearColor(100, 100, 100);
+    SetColor(200, 40, 120);
+    for (const auto& p : paths) {
+        for (BlendMode mode : {BlendMode::Alpha, BlendMode::Light}) {
+            SCOPED_TRACE(testing::Message() << p.path << " mode " << int(mode));
+            const Pixmap full = drawn(p.draw, mode, 1.0f);
+            EXPECT_GT(MaxDiff(full, drawn(p.draw, mode, 0.5f)), 20);  // the path reads the alpha
+            EXPECT_EQ(MaxDiff(full, drawn(p.draw, mode, 255.0f)), 0);
+            EXPECT_EQ(MaxDiff(full, drawn(p.draw, mode, 1.5f)), 0);
         }
     }
     FreeImage(white);

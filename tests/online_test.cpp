@@ -173,15 +173,14 @@ TEST_F(OnlineTest, PostEncodesFields) {
               "Content-Type: application/x-www-form-urlencoded\n\na%20b=1%262\r\n");
 }
 
-TEST_F(OnlineTest, RequestsCarryEncodedInputAndSanitiseLogin) {
+TEST_F(OnlineTest, RequestsReachTheirPagesAndSanitiseLogin) {
     {
         TinyServer srv("HTTP/1.0 200 OK\r\n\r\naccepted");
         Thttp::Port = srv.port();
         RegName = "a:b;c d|";
-        EXPECT_EQ(ServerSend("abc\r\nX: 1&Week=9"), "accepted");
+        EXPECT_EQ(ServerSend("abc"), "accepted");
         EXPECT_EQ(RegName, "a_b_c d|");
-        EXPECT_EQ(srv.request(), "GET //enscore/scores.php?Week=" + kWeek +
-                                     "&Input=abc%0D%0AX%3A%201%26Week%3D9 HTTP/1.0" + kHeaders);
+        EXPECT_EQ(srv.request(), "GET //enscore/scores.php?Week=" + kWeek + "&Input=abc HTTP/1.0" + kHeaders);
     }
     {
         TinyServer srv("HTTP/1.0 200 OK\r\n\r\nhi");
@@ -197,6 +196,40 @@ TEST_F(OnlineTest, RequestsCarryEncodedInputAndSanitiseLogin) {
         EXPECT_EQ(ServerGet("abc"), "none");
         EXPECT_EQ(srv.request(), "GET //enscore/tables/" + kWeek + "/abc.txt HTTP/1.0" + kHeaders);
     }
+}
+
+TEST_F(OnlineTest, InputGoesIntoTheQueryUnchanged) {
+    // The caller encodes: its "%20" arrives as "%20", and nothing else is encoded either.
+    const struct {
+        std::string input, sent;
+    } cases[] = {{"a%20b", "a%20b"}, {"x~y*z", "x~y*z"}, {"", ""}, {"%E9t%C3%A9+1", "%E9t%C3%A9+1"}};
+    const struct {
+        std::string (*send)(const std::string&);
+        std::string query;
+    } members[] = {{ServerSend, "scores.php?Week=" + kWeek + "&Input="},
+                   {ServerSend2, "login.php?week=" + kWeek + "&input="}};
+    for (const auto& m : members) {
+        for (const auto& c : cases) {
+            TinyServer srv("HTTP/1.0 200 OK\r\n\r\nok");
+            Thttp::Port = srv.port();
+            EXPECT_EQ(m.send(c.input), "ok") << m.query << c.input;
+            EXPECT_EQ(srv.request(), "GET //enscore/" + m.query + c.sent + " HTTP/1.0" + kHeaders);
+        }
+    }
+}
+
+TEST_F(OnlineTest, InputThatWouldBreakTheRequestLineIsRefused) {
+    // A blank or any control character sends nothing: the result of a failed connection.
+    using namespace std::string_literals;
+    TinyServer srv("HTTP/1.0 200 OK\r\n\r\nt");
+    Thttp::Port = srv.port();
+    for (const std::string bad : {"a b"s, "abc\r\nX: 1"s, "b\n"s, "\r"s, "t\tab"s, "nul\0"s, "del\x7F"s}) {
+        EXPECT_EQ(ServerSend(bad), "") << bad;
+        EXPECT_EQ(ServerSend2(bad), "") << bad;
+    }
+    RegPass = "abc";  // the account test still comes first
+    EXPECT_EQ(ServerSend("a b"), "WRONG PASSWORD");
+    EXPECT_EQ(srv.request(), "");  // nothing reached the server
 }
 
 TEST_F(OnlineTest, ShortAccountAndRefusedConnection) {
@@ -226,10 +259,11 @@ TEST_F(OnlineTest, TableNameGoesIntoThePathUnchanged) {
 }
 
 TEST_F(OnlineTest, TableNameOutsideOnePathSegmentIsRefused) {
-    // A "/", a blank, CR or LF would leave the segment or break the request line: no request.
+    // A "/", a blank or a control character would leave the segment or break the request
+    // line: no request.
     TinyServer srv("HTTP/1.0 200 OK\r\n\r\nt");
     Thttp::Port = srv.port();
-    for (const char* bad : {"../secret", "a/b", "/", "my table", "a\r\nHost: x", "b\n"})
+    for (const char* bad : {"../secret", "a/b", "/", "my table", "a\r\nHost: x", "b\n", "t\tab", "del\x7F"})
         EXPECT_EQ(ServerGet(bad), "") << bad;
     EXPECT_EQ(srv.request(), "");  // nothing reached the server
 }

@@ -393,8 +393,11 @@ TEST_F(Credits, BackLayerColoursAndPlaces) {
     struct Wob {
         int mode, w, dx, dy;
     };
-    // A term of +5.56 moves a tile 6 pixels, one of -5.56 moves it 5.
-    const Wob wobs[] = {{1, 10, 6, 0}, {1, -10, -5, 0}, {5, 360, 0, -32}, {2, 30, 0, 16}};
+    // A term of +5.56 moves a tile 6 pixels, one of -5.56 moves it 5. Where the sine or
+    // cosine is 0, 1/2 or 1 the term is exact: no stray pixel from a rounding residue.
+    const Wob wobs[] = {{1, 10, 6, 0},   {1, -10, -5, 0},  {5, 360, 0, -32},  {2, 30, 0, 16},
+                        {1, 180, 0, 0},  {1, 900, 0, 0},   {5, 180, 0, 32},   {3, 270, -32, 0},
+                        {3, 240, -27, 16}, {5, 420, 28, -16}};
     for (const Wob& k : wobs) {
         Jumpy[JumpyWobble] = k.mode;
         wavewimbletoe = k.w;

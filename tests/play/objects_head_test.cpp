@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/display.h"
+#include "core/draw.h"
 #include "core/ink.h"
 #include "core/random.h"
 #include "core/settings.h"
@@ -97,26 +98,49 @@ TEST_F(ObjectHead, EmptyPoolLeavesTheHeadValues) {
     EXPECT_EQ(fezcount, 0);
 }
 
-TEST_F(ObjectHead, RowEndRestoresAlphaAndBlendForTheNextRow) {
-    Put(3, 1);
-    // Row 9 is of a kind that draws nothing, so its own drawing leaves the blend as the
-    // row end before it set it.
+TEST_F(ObjectHead, RowEndSetsAlpha255ThatNoDrawOfTheNextRowSees) {
+    // Whatever the row left: the alpha reads back 255, draws as full opacity, and the
+    // blend is alpha blending.
+    const struct {
+        float alpha;
+        int blend;
+    } left[] = {{0.25f, 3}, {0.0f, 0}, {1.0f, 2}};
+    for (const auto& c : left) {
+        pf::SetAlpha(c.alpha);
+        Blend(c.blend);
+        ObjectRowEnd();
+        EXPECT_EQ(pf::GetAlpha(), 255.0f) << c.alpha;
+        EXPECT_EQ(pf::GetBlend(), pf::BlendMode::Alpha) << c.alpha;
+        EXPECT_EQ(Record([] { pf::DrawRect(0, 0, 1, 1); }).at(0).alpha, 1.0f) << c.alpha;
+    }
+
+    // In a pass every row sets its own alpha before it draws: at half glow strength no
+    // glow layer and no spark is drawn at full opacity. Row 9 is of a kind that draws
+    // nothing, so the blend it finds is the one the row end before it set.
+    const float glowy = Glowy;
+    Glowy = 0.5f;
+    Put(1, 1);
+    Put(3, 501);
+    F(3, omove) = MoveDebris;
+    F(3, oalpha) = 0.5f;
+    Put(5, 101);
+    Put(7, 2, 600, 300, -30);  // still appearing: the ghost first
     Put(9, 100);
-    float alphaAt9 = 0;
     pf::BlendMode blendAt9 = pf::BlendMode::Solid;
     ObjectRowHook = [&](int fo) {
-        if (fo == 3) {
-            pf::SetAlpha(0.25f);
-            Blend(3);
-        }
-        if (fo == 9) {
-            alphaAt9 = pf::GetAlpha();
-            blendAt9 = pf::GetBlend();
-        }
+        if (fo == 7) Blend(3);
+        if (fo == 9) blendAt9 = pf::GetBlend();
     };
-    Pass();
-    EXPECT_EQ(alphaAt9, 1.0f);
+    const std::vector<pf::DrawCall> calls = Record([&] { Pass(); });
+    Glowy = glowy;
     EXPECT_EQ(blendAt9, pf::BlendMode::Alpha);
+    int added = 0;
+    for (const pf::DrawCall& c : Of(calls, pf::DrawCall::ImageCall)) {
+        if (c.blend != 3) continue;
+        ++added;
+        EXPECT_LE(c.alpha, 0.5f) << "image " << c.image;
+    }
+    EXPECT_GE(added, 4);
 }
 
 TEST_F(ObjectHead, RowsCreatedAndRemovedDuringThePass) {
