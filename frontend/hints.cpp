@@ -20,13 +20,15 @@ void TitleHints() {
     SetCol(255, 255, 255, 1);
     const bool small = MyScrw < 900;
     UseFont(2, small ? 4 : 3);
-    // The clock never reads negative here, so plain remainders do.
-    const uint32_t t = MMillisecs();
+    // The clock is read as signed 32 bits. Once it has wrapped past 2^31 the remainders go
+    // negative: the settings hint stays yellow, and only every third window shows a hint.
+    const int32_t t = static_cast<int32_t>(MMillisecs());
     if (Options[OptWidth] == 800 && t % 800 < 400) SetCol(255, 255, 0, 1);
     Text(4, 4, "Hit [Tab] for settings", 0, 0);
     SetCol(180, 255, 180, 1);
     UseFont(2, small ? 3 : 2);
-    Text(4, 35, kHints[(t / 1200) % 3], 0, 0);
+    const int hint = t / 1200 % 3;
+    if (hint >= 0) Text(4, 35, kHints[hint], 0, 0);
 }
 
 void HintsAndStart() {

@@ -38,10 +38,11 @@ void DrawStrip() {
 }
 
 namespace {
-// The letter colours move on every 180 ms; the clock is unsigned, so this stays positive.
+// The letter colours move on every 180 ms. The clock is read as signed 32 bits: once it
+// has wrapped past 2^31 the quotient falls to 0 and below, and the words show white.
 int CycleValue(int start) {
-    const int64_t steps = static_cast<int64_t>(MMillisecs()) / 180;
-    return static_cast<int>(steps * 37 + start);
+    const int32_t t = static_cast<int32_t>(MMillisecs());
+    return t / 180 * 37 + start;
 }
 }  // namespace
 

@@ -66,11 +66,14 @@ TEST_F(Frame, ASlowFrameSleepsOnceAndTheRateRecovers) {
 }
 
 TEST_F(Frame, AWrappingOrBackwardClockNeverStallsPacing) {
-    pf::UseVirtualClock(true, 0xFFFFFFF8u);
-    LastFrame = pf::Millisecs();
-    fps(60, 0, 0);
-    EXPECT_EQ(pf::Millisecs(), 7u);  // 15 ms on, across the wrap
-    EXPECT_EQ(Frametook, 15);
+    // 15 ms on, across the turn to negative signed readings and across the 32-bit wrap.
+    for (uint32_t start : {0x7FFFFFF8u, 0xFFFFFFF8u}) {
+        pf::UseVirtualClock(true, start);
+        LastFrame = pf::Millisecs();
+        fps(60, 0, 0);
+        EXPECT_EQ(pf::Millisecs(), start + 15) << start;
+        EXPECT_EQ(Frametook, 15) << start;
+    }
     // A reading below LastFrame counts as a long frame: one step of 1 ms, no division by 0.
     LastFrame = pf::Millisecs() + 5000;
     const uint32_t before = pf::Millisecs();

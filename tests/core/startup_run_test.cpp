@@ -185,12 +185,15 @@ TEST_F(StartUpRun, ASecondCopyOnTheSameDataFolderSaysSoInTheLog) {
 
 TEST_F(StartUpRun, DeadlineWaitCountsAcrossAClockWrapAndHonoursAClose) {
     EnterWeekFolder();
-    // The clock wraps during the wait: the wait still lasts 2.5 s, no more, no less.
-    pf::UseVirtualClock(true, 0xFFFFFF00u);
-    StartDeadline = pf::Millisecs() + 2500;
-    WaitForDeadline();
-    EXPECT_FALSE(Ended);
-    EXPECT_EQ(pf::Millisecs(), StartDeadline);
+    // The clock turns negative as a signed reading, or wraps, during the wait: the wait
+    // still lasts 2.5 s, no more, no less.
+    for (uint32_t start : {0x7FFFFF00u, 0xFFFFFF00u}) {
+        pf::UseVirtualClock(true, start);
+        StartDeadline = pf::Millisecs() + 2500;
+        WaitForDeadline();
+        EXPECT_FALSE(Ended);
+        EXPECT_EQ(pf::Millisecs(), start + 2500) << start;
+    }
 
     // A close request during the wait ends the program at once.
     StartDeadline = pf::Millisecs() + 2500;

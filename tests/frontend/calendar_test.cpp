@@ -2,6 +2,7 @@
 // frame step at a time on the draw recorder.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -380,21 +381,26 @@ TEST_F(CalendarSteps, LockedOrUnsettledDayHoldsTheStart) {
 
 TEST_F(CalendarSteps, HintsBlinkRotateAndThePromptSlides) {
     Options[OptWidth] = 800;
+    // The clock as a signed reading; a wrapped clock reads negative. No hint: none drawn.
     struct Case {
-        uint32_t t;
+        int32_t t;
         bool yellow;
         const char* hint;
     };
-    for (const Case& k : {Case{0, true, "Redefine Controls"}, Case{399, true, "Redefine Controls"},
-                          Case{400, false, "Redefine Controls"}, Case{1999, true, "High-Definition"},
-                          Case{2000, false, "High-Definition"}, Case{2400, true, "Music Volume!"},
-                          Case{3600, false, "Redefine Controls"}}) {
-        pf::UseVirtualClock(true, k.t);
+    const char* const hints[] = {"Redefine Controls", "High-Definition", "Music Volume!"};
+    for (const Case& k : {Case{0, true, hints[0]}, Case{399, true, hints[0]}, Case{400, false, hints[0]},
+                          Case{1999, true, hints[1]}, Case{2000, false, hints[1]}, Case{2400, true, hints[2]},
+                          Case{3600, false, hints[0]}, Case{-1, true, hints[0]}, Case{-400, true, hints[0]},
+                          Case{-1199, true, hints[0]}, Case{-1200, true, nullptr},
+                          Case{-2399, true, nullptr}, Case{-2400, true, nullptr},
+                          Case{-3599, true, nullptr}, Case{-3600, true, hints[0]},
+                          Case{-4799, true, hints[0]}}) {
+        pf::UseVirtualClock(true, static_cast<uint32_t>(k.t));
         pf::ClearRecordedDraws();
         TitleHints();
         const pf::DrawCall tab = TextOf("Hit [Tab] for settings");
         EXPECT_EQ(tab.b, k.yellow ? 0 : 255) << k.t;
-        EXPECT_NE(TextOf(k.hint).image, -1) << k.t;
+        for (const char* h : hints) EXPECT_EQ(TextOf(h).image != -1, k.hint == h) << k.t << " " << h;
     }
     Options[OptWidth] = 801;
     pf::UseVirtualClock(true, 0);

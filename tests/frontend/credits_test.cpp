@@ -2,12 +2,15 @@
 // parade and the rolling text, headless on the virtual clock with the draw recorder.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "frame/assets.h"
 #include "frame/display.h"
 #include "core/draw.h"
 #include "frame/enginetest.h"
+#include "frame/frame.h"
 #include "core/ink.h"
 #include "frame/options.h"
 #include "core/random.h"
@@ -361,6 +364,34 @@ TEST_F(Credits, ReshuffleStartsAfterInkStepTwentyNineAndClocksCatchUpAfterAStall
     EXPECT_LE(patternFrames, 3);
     EXPECT_GE(shuffleFrames, 79);
     EXPECT_LE(shuffleFrames, 81);
+}
+
+TEST_F(Credits, ClocksAndTimeFactorRunOnAcrossTheWrap) {
+    // 256 ms after the start the readings turn negative as signed 32 bits, or wrap to 0.
+    for (uint32_t start : {0x7FFFFF00u, 0xFFFFFF00u}) {
+        pf::UseVirtualClock(true, start);
+        CreditsRun run = FreshRun();
+        std::vector<uint32_t> inkAt, patternAt;
+        int shuffles = 0;
+        for (uint32_t ms = 16; ms <= 8400; ms += 16) {
+            pf::AdvanceClock(16);
+            const int ink = run.inkcount, pattern = run.patterncount;
+            const uint32_t shuffle = run.shuffledue;
+            CreditsHead(run);
+            if (run.inkcount != ink) inkAt.push_back(ms);
+            if (run.patterncount != pattern) patternAt.push_back(ms);
+            if (run.shuffledue != shuffle) ++shuffles;
+        }
+        EXPECT_EQ(inkAt, (std::vector<uint32_t>{304, 2304, 4304, 6304, 8304})) << start;
+        EXPECT_EQ(patternAt, (std::vector<uint32_t>{304, 8304})) << start;
+        EXPECT_EQ(shuffles, 33) << start;  // due at 300, 550 .. 8300
+        // A frame that spans the turn: 15 ms of pacing, a time factor of 0.9.
+        pf::UseVirtualClock(true, start + 256 - 5);
+        LastFrame = run.lasttime = MMillisecs();
+        CreditsTail(run);
+        EXPECT_EQ(run.lasttime, start + 256 + 10) << start;
+        EXPECT_NEAR(run.timefactor, 0.9f, 1e-5) << start;
+    }
 }
 
 // ---- back layer -------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The title frame's steps one at a time, on the draw recorder with a fixed clock.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -277,19 +278,31 @@ TEST_F(TitleSteps, TitleWordsCycleInksWithTheClockAndCentreBesideThePanel) {
     };
     sprt[49] = MakeImage(64, 64, 100);
     slidein = 32;
-    struct Row { uint32_t clock; std::vector<int> first, second; };
-    const Row rows[] = {{0, {16, 24, 16, 24, 16, 24, 16}, {21, 15, 23, 5, 13, 21, 15, 23, 5, 13}},
-                        {179, {16, 24, 16, 24, 16, 24, 16}, {21, 15, 23, 5, 13, 21, 15, 23, 5, 13}},
-                        {180, {15, 23, 5, 13, 21, 15, 23}, {16, 24, 16, 24, 16, 24, 16, 24, 16, 24}}};
+    // The clock as a signed reading; no inks listed means every letter white.
+    struct Row { int32_t clock; std::vector<int> first, second; };
+    const std::vector<int> odd = {16, 24, 16, 24, 16, 24, 16}, even = {21, 15, 23, 5, 13, 21, 15, 23, 5, 13};
+    const Row rows[] = {{0, odd, even},
+                        {179, odd, even},
+                        {180, {15, 23, 5, 13, 21, 15, 23}, {16, 24, 16, 24, 16, 24, 16, 24, 16, 24}},
+                        {-1, odd, even},
+                        {-179, odd, even},
+                        {-180, {}, {}},
+                        {-4096, {}, {}},
+                        {INT32_MIN, {}, {}}};
     for (const Row& r : rows) {
-        pf::UseVirtualClock(true, r.clock);
+        pf::UseVirtualClock(true, static_cast<uint32_t>(r.clock));
         panelw = 335;
         pf::ClearRecordedDraws();
         DrawTitleWords();
         const auto glyphs = letters(49);
         ASSERT_EQ(glyphs.size(), 17u);
-        for (size_t i = 0; i < 7; ++i) EXPECT_EQ(inkOf(glyphs[i]), r.first[i]) << r.clock << " " << i;
-        for (size_t i = 0; i < 10; ++i) EXPECT_EQ(inkOf(glyphs[7 + i]), r.second[i]) << r.clock << " " << i;
+        for (size_t i = 0; i < 17; ++i) {
+            const pf::DrawCall& g = glyphs[i];
+            if (r.first.empty())
+                EXPECT_TRUE(g.r == 255 && g.g == 255 && g.b == 255) << r.clock << " " << i;
+            else
+                EXPECT_EQ(inkOf(g), i < 7 ? r.first[i] : r.second[i - 7]) << r.clock << " " << i;
+        }
         EXPECT_NEAR((glyphs[0].x + glyphs[6].x) / 2, 392, 1);
         EXPECT_NEAR((glyphs[7].x + glyphs[16].x) / 2, 552, 1);
     }
