@@ -20,7 +20,8 @@ extern std::array<int, 20> DrawCount;  // sprites drawn this frame, by class
 extern std::array<int, 20> DrawMax;    // most allowed per frame, by class
 
 extern int SkipDraw;  // flipped at the end of every frame by the frame routine
-extern float Glowy;   // glow strength 0..1, multiplies every glow layer's alpha
+extern float Glowy;   // glow strength 0..1 (more from a hand-edited file draws as full),
+                      // multiplies every glow layer's alpha
 extern float JSizeX, JSizeY;  // scale last set through SetSize or ResetDraw
 
 // Sprite sheets: slot s (1..24) plain, slot s + 25 its glow; 100 frames of 64x64.

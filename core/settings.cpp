@@ -61,7 +61,8 @@ void SetDefaultOptions() {
 bool ApplySetupLine(const std::string& line) {
     const std::string k = IniLeft(line);
     const std::string v = IniRight(line);
-    // A hand-edited file may hold anything: every value is held to its range.
+    // Numbers are taken as they stand, sign dropped, with no range check: each place that
+    // uses a setting copes with whatever a hand-edited file holds.
     if (k == "AUDIODRIVER") {
         for (size_t i = 0; i < AuxDrivers.size(); ++i)
             if (AuxDrivers[i] == v) Options[OptDriver] = static_cast<int>(i);
@@ -83,9 +84,9 @@ bool ApplySetupLine(const std::string& line) {
             Debug("\tDirectX 7 Mode");
         }
     } else if (k == "WIDTH") {
-        Options[OptWidth] = std::clamp(Number(v), 1, 16384);
+        Options[OptWidth] = Number(v);
     } else if (k == "HEIGHT") {
-        Options[OptHeight] = std::clamp(Number(v), 1, 16384);
+        Options[OptHeight] = Number(v);
     } else if (k == "ESS") {
         Options[OptSlow] = 1;
         Debug("\tAssuming Emergency Slow System values.");
@@ -94,15 +95,15 @@ bool ApplySetupLine(const std::string& line) {
         const int code = Number(SplitText(v, ",", 2));
         if (slot >= 0 && slot <= 99) KeyV[static_cast<size_t>(slot)] = code;
     } else if (k == "MASTER") {
-        Options[OptMaster] = std::min(Number(v), 100);
+        Options[OptMaster] = Number(v);
     } else if (k == "SOUND") {
-        Options[OptSound] = std::min(Number(v), 100);
+        Options[OptSound] = Number(v);
     } else if (k == "MUSIC") {
-        Options[OptMusic] = std::min(Number(v), 100);
+        Options[OptMusic] = Number(v);
     } else if (k == "GLOWY") {
-        Options[OptGlow] = std::min(Number(v), 100);
+        Options[OptGlow] = Number(v);
     } else if (k == "RUN") {
-        Options[OptRun] = std::min(Number(v), 2);
+        Options[OptRun] = Number(v);
     }
     return false;
 }

@@ -43,7 +43,7 @@ int PlaySFXSound(pf::Sound s, float rate, float vol, float pan) {
     if (ch == 0) ch = SoundAudio.AllocChannel();
     if (ch == 0 || s == 0) return 0;
     SoundAudio.CueSound(s, ch);
-    const float v = static_cast<float>(Options[OptSound] * Options[OptMaster]) / 100.0f / 100.0f * vol;
+    const float v = static_cast<float>(VolumeProduct(Options[OptSound], Options[OptMaster])) / 100.0f / 100.0f * vol;
     SoundAudio.SetChannelVolume(ch, v);
     SoundAudio.SetChannelPan(ch, pan);
     SoundAudio.SetChannelRate(ch, rate);
@@ -74,7 +74,7 @@ int PlayMusic(pf::Sound sound) {
     MusicChannel = SoundAudio.AllocChannel();
     if (MusicChannel == 0) return 0;
     SoundAudio.CueSound(sound, MusicChannel);
-    const float v = static_cast<float>(Options[OptMusic] * Options[OptMaster]) / 100.0f / 90.0f;
+    const float v = static_cast<float>(VolumeProduct(Options[OptMusic], Options[OptMaster])) / 100.0f / 90.0f;
     SoundAudio.SetChannelVolume(MusicChannel, v);
     SoundAudio.ResumeChannel(MusicChannel);
     return 0;

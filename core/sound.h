@@ -72,6 +72,10 @@ int PlaySFXSound(pf::Sound s, float rate, float vol, float pan);
 void StopIfPlaying(pf::Channel& ch);
 // Plays a whole piece of music on the music channel, replacing the one playing.
 int PlayMusic(pf::Sound sound);
+// Two volume settings multiplied, as every volume is made. The settings file may hold any
+// size of number, so the product is taken in 64 bits where 32 would wrap; a level above 1
+// is the mixer's to hold.
+inline long long VolumeProduct(int a, int b) { return static_cast<long long>(a) * b; }
 
 // The audio operations the helpers use; tests put a recorder in their place.
 struct SoundOps {

@@ -53,7 +53,7 @@ void FirstOpening() {
         if (ch != 0) {
             SoundAudio.CueSound(BadgeGet, ch);
             SoundAudio.SetChannelVolume(
-                ch, static_cast<float>(Options[OptSound] * Options[OptMaster]) / 10000.0f);
+                ch, static_cast<float>(VolumeProduct(Options[OptSound], Options[OptMaster])) / 10000.0f);
             SoundAudio.ResumeChannel(ch);
         }
     }

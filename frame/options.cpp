@@ -296,7 +296,9 @@ int OptionButton(int slot, int x, int y, int firstIcon, const std::string& label
     // 4. The box.
     SetSize(2);
     const int boxW = 38 + pf::TextWidth(first);
-    const int icon = firstIcon + v;
+    // A hand-edited value can lie far past the sheet: its frame draws nothing, and the sum
+    // is held within an int so that it cannot wrap.
+    const int icon = TruncInt(static_cast<double>(firstIcon) + v);
     // 5. and 6.
     if (Mousein(x, y + optin, boxW, 32) == 0) {
         drawimg(CommonIcons, x, y + optin, icon, DrawMain);
@@ -304,10 +306,10 @@ int OptionButton(int slot, int x, int y, int firstIcon, const std::string& label
     }
     GlowImage(CommonIcons, x, y + optin, icon, CommonIconsF, 1.1f, 0.8f);
     if (mh1 != 0) {
-        // A hand-edited value below 0 comes back into range as well.
-        int next = (v + 1) % k;
+        // Any hand-edited value comes back into range, the largest too (no wrap at v + 1).
+        long long next = (static_cast<long long>(v) + 1) % k;
         if (next < 0) next += k;
-        Options[s] = next;
+        Options[s] = static_cast<int>(next);
     }
     return 1;
 }
@@ -319,7 +321,8 @@ int OptionSlider(int value, int x, int y, const std::string& label) {
     drawimg(CommonIcons, x + 48, y, IconTrackRight, DrawMain);
     SetCol(255, 80, 80);
     SetSize(1, 1.5f);
-    drawimg(CommonIcons, x + value - 9, y, IconKnob, DrawMain);
+    // A value past 100 puts the knob past the track's end; held within an int, no wrap.
+    drawimg(CommonIcons, TruncInt(static_cast<double>(x) + value - 9), y, IconKnob, DrawMain);
     SetCol(80, 180, 255);
     if (Mousein(x - 2, y - 4, 100, 24) == 1 && pf::MouseDown(1)) value = mx - (x - 2);
     SetSize(1, 1);

@@ -16,7 +16,8 @@ int OptionButton(int slot, int x, int y, int firstIcon, const std::string& label
                  const std::string& label2 = "", const std::string& label3 = "",
                  const std::string& label4 = "", const std::string& label5 = "",
                  const std::string& label6 = "");
-// The slider (0..100): y is a screen y. Returns the value, dragged with the left button.
+// The slider (0..100; a larger value from the settings file shows its knob past the track):
+// y is a screen y. Returns the value, dragged with the left button.
 int OptionSlider(int value, int x, int y, const std::string& label);
 // Slider values near the ends snap to them: below 6 is 0, above 94 is 100.
 int SnapSlider(int value);

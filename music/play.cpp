@@ -11,7 +11,7 @@ namespace {
 
 // The music level at the note start of track t (the accompaniment plays at half).
 float Level(int t) {
-    const int product = Options[OptMusic] * Options[OptMaster];
+    const long long product = VolumeProduct(Options[OptMusic], Options[OptMaster]);
     return t == 4 ? static_cast<float>(product) / 100.0f / 200.0f
                   : static_cast<float>(product) / 100.0f / 100.0f;
 }

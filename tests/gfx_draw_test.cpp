@@ -161,7 +161,10 @@ TEST(Display, CloseAndReopenKeepImages) {
     EXPECT_EQ(GrabPixmap(601, 401, 1, 1).at(0, 0), RGBA(1, 2, 3, 255));
     FreeImage(img);
     CloseDisplay();
-    EXPECT_FALSE(OpenDisplay(0, 100, 0, 60, false));
+    // Sizes no back buffer should take are refused before anything is allocated.
+    for (const auto& [w, h] : {std::pair{0, 100}, std::pair{100, -5}, std::pair{800, 99999},
+                               std::pair{2147483647, 2147483647}})
+        EXPECT_FALSE(OpenDisplay(w, h, 0, 60, false)) << w << "x" << h;
 }
 
 TEST(Display, ModesAreListedOnce) {

@@ -203,6 +203,25 @@ TEST(PlatioMixer, VolumeAndPan) {
     pf::FreeSound(s);
 }
 
+// Volume settings above 100 hand the mixer levels above 1 (2.5 for effects at 250 and
+// master 100; some 4.6e14 for the largest numbers a settings file can hold): the sound is
+// turned down within full scale, never wrapped, silenced or left as noise.
+TEST(PlatioMixer, ALevelFarAboveOneStaysWithinFullScale) {
+    const pf::Sound s = pf::CreateSound(Sine(1000, 44100, 8820, 32000), 44100);
+    for (const float vol : {2.5f, 4.611686e14f}) {
+        SCOPED_TRACE(testing::Message() << "vol " << vol);
+        {
+            Playing p(s, vol);
+            const auto out = Render(4410);
+            for (const float x : out) ASSERT_TRUE(std::isfinite(x) && std::fabs(x) <= 1.0f) << x;
+            EXPECT_GT(Peak(out, 0), 0.9f);
+            EXPECT_NEAR(Frequency(out, 0), 1000, 20);
+        }
+        Render(10);  // silence between
+    }
+    pf::FreeSound(s);
+}
+
 TEST(PlatioMixer, StopPauseAndCue) {
     const pf::Sound s = pf::CreateSound(Sine(1000, 44100, 44100), 44100);
     const pf::Channel c = pf::AllocChannel();

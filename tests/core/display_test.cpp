@@ -161,6 +161,45 @@ TEST_F(DisplayModes, ADisplayThatWillNotOpenFallsBackToASmallWindow) {
     EXPECT_TRUE(Has(Log(), "\tThe display did not open; trying a window of 800x600."));
 }
 
+// The settings file keeps any size it reads: a size the display does not list never reaches
+// the display; the mode opened before opens again and goes back into the settings.
+TEST_F(DisplayModes, ASizeTheDisplayCannotOpenGivesTheModeBefore) {
+    static std::vector<std::pair<int, int>> opened;
+    Display.Open = [](int w, int h, int depth, int hz, bool fullscreen) {
+        opened.emplace_back(w, h);
+        return FakeDisplay().Open(w, h, depth, hz, fullscreen);
+    };
+    struct Case {
+        const char* width;
+        const char* height;
+    };
+    const Case cases[] = {{"Width=abc", "Height=600"},
+                          {"Width=800", "Height=99999"},
+                          {"Width=0", "Height=0"},
+                          {"Width=2147483647", "Height=-2147483648"}};
+    for (const bool first : {true, false}) {
+        for (const Case& c : cases) {
+            // Before the first opening the mode before is 800x600; later the one in use.
+            FirstRun = first ? 0 : 1;
+            MyScrw = first ? 800 : 1024;
+            MyScrh = first ? 600 : 768;
+            const std::string before = std::to_string(MyScrw) + "x" + std::to_string(MyScrh);
+            Options[OptFullscreen] = 1;
+            ApplySetupLine(c.width);
+            ApplySetupLine(c.height);
+            opened.clear();
+            ReopenLog();
+            ChangeRes();
+            EXPECT_FALSE(Ended) << c.width << " " << c.height;
+            EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{MyScrw, MyScrh}})) << c.width;
+            EXPECT_EQ(std::to_string(MyScrw) + "x" + std::to_string(MyScrh), before) << c.width;
+            EXPECT_EQ(Options[OptWidth], MyScrw) << c.width;
+            EXPECT_EQ(Options[OptHeight], MyScrh) << c.width;
+            EXPECT_TRUE(Has(Log(), "\tResolution : " + before + ",32")) << c.width;
+        }
+    }
+}
+
 TEST_F(DisplayModes, NoDisplayAtAllEndsTheProgramWithAMessage) {
     FakeOpenFailures() = 2;
     ChangeRes();

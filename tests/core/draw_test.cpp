@@ -153,6 +153,38 @@ TEST_F(DrawHelpers, PutGlowScaleAndAlpha) {
     }
 }
 
+// A glow strength above 100 from the settings file takes the glow layer's alpha past 1:
+// it draws as full strength, as bright as any strength that reaches 1, and no brighter.
+TEST_F(DrawHelpers, GlowAbove100DrawsAtFullStrength) {
+    const std::vector<uint32_t> plain(64 * 64, 0xFF404040u), glow(64 * 64, 0xFF646464u);
+    sprt.fill(0);
+    sprt[1] = pf::CreateImage(64, 64, plain.data());
+    sprt[26] = pf::CreateImage(64, 64, glow.data());
+    struct Case {
+        float glowy, drawnAlpha;
+    };
+    const Case cases[] = {{0.5f, 0.4f}, {1.25f, 1}, {1.5f, 1}, {21474836.47f, 1}};
+    std::vector<uint8_t> red;
+    for (const Case& c : cases) {
+        Glowy = c.glowy;
+        pf::SetClearColor(0, 0, 0);
+        pf::Cls();
+        pf::ClearRecordedDraws();
+        SetCol(255, 255, 255, 0.8f);
+        put(1, 640, 480, 0, 1);
+        const auto d = Images();
+        ASSERT_EQ(d.size(), 2u);
+        EXPECT_FLOAT_EQ(d[1].alpha, c.drawnAlpha) << c.glowy;
+        red.push_back(pf::R(pf::GrabPixmap(656, 496, 1, 1).at(0, 0)));
+    }
+    EXPECT_GT(red[1], red[0]);
+    EXPECT_EQ(red[2], red[1]);
+    EXPECT_EQ(red[3], red[1]);
+    pf::FreeImage(sprt[1]);
+    pf::FreeImage(sprt[26]);
+    sprt.fill(0);
+}
+
 TEST_F(DrawHelpers, TwoPutsInARowCompoundTheGlow) {
     UseSheet();
     SetCol(255, 255, 255, 1);

@@ -334,6 +334,39 @@ TEST_F(OptionsPanel, SlidersSnapToTheirEnds) {
     EXPECT_FLOAT_EQ(Glowy, 0.4f);
 }
 
+// A volume or glow above 100 from the settings file: the knob stands that far along, past
+// the track's end, the label says the value, and the panel stores it snapped to 100.
+TEST_F(OptionsPanel, ASliderValuePastItsTrackShowsAndSnapsTo100) {
+    const int values[] = {150, 250, 2147483647};
+    mx = my = 0;
+    for (const int v : values) {
+        pf::RecordDraws(true);
+        pf::ClearRecordedDraws();
+        EXPECT_EQ(OptionSlider(0, 998, 300, "Music"), 0);
+        const float knobAt0 = Calls(pf::DrawCall::ImageCall).back().x;
+        pf::ClearRecordedDraws();
+        EXPECT_EQ(OptionSlider(v, 998, 300, "Music"), v);
+        const float along = Calls(pf::DrawCall::ImageCall).back().x - knobAt0;
+        if (v <= 250) EXPECT_FLOAT_EQ(along, static_cast<float>(v));
+        else EXPECT_GT(along, 2e9f);  // held within an int: far off the screen, no wrap
+        const std::vector<pf::DrawCall> texts = Calls(pf::DrawCall::TextCall);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back().text, "Music : " + std::to_string(v));
+        EXPECT_EQ(SnapSlider(v), 100);
+    }
+    // The panel's first showing after start (its edge slides past) stores the snapped values.
+    Options[OptMaster] = 150;
+    Options[OptSound] = 250;
+    Options[OptMusic] = 2147483647;
+    Options[OptGlow] = 150;
+    optin = -300;
+    Frame();
+    EXPECT_EQ(Options[OptMaster], 100);
+    EXPECT_EQ(Options[OptSound], 100);
+    EXPECT_EQ(Options[OptMusic], 100);
+    EXPECT_EQ(Options[OptGlow], 100);
+}
+
 // The cycling button, called as the panel calls it, open at offset 20.
 TEST_F(OptionsPanel, CyclingButtons) {
     struct Row {
@@ -357,6 +390,13 @@ TEST_F(OptionsPanel, CyclingButtons) {
          {"Frameskip", "Slow System"}, 11},
         {{"Button 3 = Run", "Button 1 = Run and Throw", "There is no Run!"}, {}, 2, true,
          true, 0, {"There is no Run!"}, 12},
+        // Run modes a settings file can hold: label 1, the icon that far on, (v + 1) mod 3.
+        {{"Button 3 = Run", "Button 1 = Run and Throw", "There is no Run!"}, {}, 3, true,
+         true, 1, {"Button 3 = Run"}, 13},
+        {{"Button 3 = Run", "Button 1 = Run and Throw", "There is no Run!"}, {}, 2147483647,
+         true, true, 2, {"Button 3 = Run"}, 2147483647},
+        {{"Button 3 = Run", "Button 1 = Run and Throw", "There is no Run!"}, {}, 2147483647,
+         false, false, 2147483647, {"Button 3 = Run"}, 2147483647},
         {{"AUDIO"}, {"pulse", "alsa", "disk"}, 1, true, true, 2, {"Audio Driver", "alsa"}, 11},
         {{"AUDIO"}, {"pulse", "alsa", "disk"}, 7, true, true, 2, {"Audio Driver", "pulse"}, 17},
         {{"AUDIO"}, {"d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8"}, 5, true, true, 0,

@@ -38,13 +38,18 @@ TEST_F(Settings, EachLineSetsItsSettingAndNothingElse) {
         {"Width=1024px", OptWidth, 0, 1024},
         {"Width=$400", OptWidth, 0, 1024},
         {"Height=%1001011000", OptHeight, 0, 600},
-        {"Width=abc", OptWidth, 0, 1},  // no digits: held to a positive size
+        // No range check: each value stands as read, for its uses to deal with.
+        {"Width=abc", OptWidth, 0, 0},
+        {"Height=99999", OptHeight, 0, 99999},
         {"Master = 50 = 60", OptMaster, 0, 50},
-        {"Master = 150", OptMaster, 0, 100},
+        {"Master = 150", OptMaster, 0, 150},
         {"Sound=-30", OptSound, 0, 30},
+        {"Sound=-2147483648", OptSound, 0, 2147483647},  // the one number with no positive twin
         {"Music = 0", OptMusic, 0, 0},
-        {"Glowy = 250", OptGlow, 0, 100},
-        {"Run = 7", OptRun, 0, 2},
+        {"Music = 250", OptMusic, 0, 250},
+        {"Glowy = 150", OptGlow, 0, 150},
+        {"Run = 3", OptRun, 0, 3},
+        {"Run = 7", OptRun, 0, 7},
         {"RUN=0", OptRun, 0, 0},
         {"ESS=0", OptSlow, 0, 1},
         {"ess = no", OptSlow, 0, 1},

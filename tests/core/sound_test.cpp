@@ -93,7 +93,11 @@ TEST_F(SoundHelpers, VolumeSettings) {
     };
     const Case cases[] = {{50, 50, 1, 0.25f, true}, {100, 100, 0.5f, 0.5f, true},
                           {0, 100, 1, 0, false},    {-5, 100, 1, 0, false},
-                          {80, 0, 1, 0, true},      {20, 50, 0.5f, 0.05f, true}};
+                          {80, 0, 1, 0, true},      {20, 50, 0.5f, 0.05f, true},
+                          // Above 100 from the settings file: louder than 1, for the mixer
+                          // to hold; the product never wraps.
+                          {250, 100, 1, 2.5f, true},
+                          {2147483647, 2147483647, 1, 4.611686e14f, true}};
     for (const Case& c : cases) {
         SoundLog().clear();
         Options[OptSound] = c.sound;
@@ -206,6 +210,11 @@ TEST_F(SoundHelpers, MusicReplacesTheMusicPlayingAtTheMusicVolume) {
     EXPECT_EQ(SoundLog()[0].kind, SoundEvent::Stop);
     EXPECT_EQ(SoundLog()[0].channel, first);
     EXPECT_FLOAT_EQ(Last(SoundEvent::Volume), 100.0f / 90.0f);
+    // Settings far above 100 multiply without wrapping.
+    Options[OptMusic] = 2147483647;
+    Options[OptMaster] = 2147483647;
+    PlayMusic(79);
+    EXPECT_FLOAT_EQ(Last(SoundEvent::Volume), 4.611686e18f / 100.0f / 90.0f);
     // With the music off nothing changes: the music playing goes on.
     Options[OptMusic] = 0;
     const int playing = MusicChannel;

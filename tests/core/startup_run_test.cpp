@@ -5,6 +5,7 @@
 #include "frame/assets.h"
 #include "frontend/title.h"
 #include "records/scores.h"
+#include "state/options.h"
 #include "tests/core/game_fixture.h"
 
 namespace {
@@ -161,9 +162,40 @@ TEST_F(StartUpRun, SettingsFileIsReadAndKeptThroughTheRun) {
     EXPECT_TRUE(has("Width=1024"));
     EXPECT_TRUE(has("Master = 80"));
     EXPECT_TRUE(has("Sound = 0"));
-    EXPECT_TRUE(has("Glowy = 100"));  // held to its range
+    EXPECT_TRUE(has("Glowy = 150"));  // kept as read: the panel stayed out of sight
     EXPECT_TRUE(has("Key=20,87"));
     EXPECT_TRUE(has("Key=0,38"));
+}
+
+// A fresh run on a hand-edited file of sizes the display cannot open, volumes and glow above
+// 100 and run mode 3 starts and reaches the title: the display falls back to the window
+// opened before the first opening, the panel's edge, shown for the first three frames,
+// snaps its sliders to 100, and the run mode stays 3.
+TEST_F(StartUpRun, SettingsOutOfTheirRangesStartAndComeBackAsUsed) {
+    WriteFile(Path("Files/Setup.ini"),
+              "[Graphics]\r\nFullscreen = True\r\nWidth=abc\r\nHeight=99999\r\n[Audio]\r\n"
+              "Master = 100\r\nSound = 250\r\nMusic = 250\r\n[Nice]\r\nGlowy = 150\r\n"
+              "Run = 3\r\n");
+    optin = -300;  // as at every start
+    pf::OnFlip([](int frame) {
+        if (MusicChannel != 0) pf::ScriptAt(frame, pf::ScriptEvent{pf::ScriptEvent::Close});
+    });
+    RunGame();
+    ASSERT_TRUE(Ended);
+    EXPECT_EQ(EndStatus, 0);
+    const std::vector<std::string> log = ReadLines(Path("Files/Debug.txt"));
+    auto logged = [&](const std::string& l) { return std::find(log.begin(), log.end(), l) != log.end(); };
+    EXPECT_TRUE(logged("\tRequested Resolution : 0x99999"));
+    EXPECT_TRUE(logged("\tResolution : 800x600,32"));
+    EXPECT_EQ(Options[OptRun], 3);
+
+    const std::vector<std::string> ini = ReadLines(Path("Files/Setup.ini"));
+    std::vector<std::string> kept;
+    for (const std::string& l : ini)
+        for (const char* key : {"Width=", "Height=", "Glowy", "Run", "Master", "Sound", "Music"})
+            if (l.rfind(key, 0) == 0) kept.push_back(l);
+    EXPECT_EQ(kept, (std::vector<std::string>{"Width=800", "Height=600", "Glowy = 100", "Run = 3",
+                                              "Master = 100", "Sound = 100", "Music = 100"}));
 }
 
 // (A single copy's log has no such line: the whole log is compared above.)

@@ -267,6 +267,30 @@ TEST_F(Tick, NewNoteCutsTheOldOneAndMusicLevelZeroStillStarts) {
     EXPECT_EQ(fake::A().notes[1].volume, 0.0f);
 }
 
+// Music and master settings above 100 (a hand-edited settings file) start notes above level
+// 1, for the mixer to hold; the product of the two never wraps.
+TEST_F(Tick, MusicSettingsAbove100StartNotesAboveLevelOne) {
+    struct Case {
+        int music, master;
+        float bass, accomp;
+    };
+    const Case cases[] = {{250, 100, 2.5f, 1.25f},
+                          {2147483647, 2147483647, 4.611686e14f, 2.305843e14f}};
+    for (const Case& c : cases) {
+        QVRM_NewSong("Test", 1, 100);
+        Options[OptMusic] = c.music;
+        Options[OptMaster] = c.master;
+        QVRM_Mute.fill(0);
+        QVRM_Pattern.fill(0.0f);
+        QVRM_Pattern[140] = QVRM_Pattern[280] = 1.0f;
+        Step(251);
+        ASSERT_NE(Channel[2], 0);
+        ASSERT_NE(Channel[4], 0);
+        EXPECT_FLOAT_EQ(fake::Get(Channel[2]).volume, c.bass) << c.music;
+        EXPECT_FLOAT_EQ(fake::Get(Channel[4]).volume, c.accomp) << c.music;
+    }
+}
+
 TEST_F(Tick, NoChannelSkipsTheNote) {
     QVRM_NewSong("Test", 1, 100);
     QVRM_Mute.fill(0);

@@ -166,6 +166,7 @@ TEST_F(Walk, RunModesPickTheirControl) {
     const Case cases[] = {
         {0, VkC, 12.0f}, {0, VkZ, 7.6000037f}, {1, VkZ, 12.0f}, {1, VkC, 7.6000037f},
         {2, VkZ, 7.5f},  {2, VkC, 7.5f},       {3, VkZ, 12.0f}, {3, 0, 12.0f},
+        {2147483647, VkC, 12.0f},  // any mode past 2 leaves the top speed alone
     };
     for (const Case& c : cases) {
         Options[OptRun] = c.mode;
