@@ -13,6 +13,13 @@ using namespace qvtest;
 
 class StartUpRun : public GameFixture {};
 
+// Once the start-up has music playing, the run is asked to close.
+void CloseOnceMusicPlays() {
+    pf::OnFlip([](int frame) {
+        if (MusicChannel != 0) pf::ScriptAt(frame, pf::ScriptEvent{pf::ScriptEvent::Close});
+    });
+}
+
 // The log of a start without "Setup.ini" and with an empty data folder, up to the display.
 std::vector<std::string> LogUpToDisplay() {
     return {"Morvane's Orvindale Engine",
@@ -143,9 +150,7 @@ TEST_F(StartUpRun, SettingsFileIsReadAndKeptThroughTheRun) {
     WriteFile(Path("Files/Setup.ini"),
               "[Graphics]\r\nWidth=1024\r\nHeight=768\r\nGFX Engine = dx9\r\n[Audio]\r\n"
               "Master = 80\r\nSound = 0\r\n[Nice]\r\nGlowy = 150\r\n[Controls]\r\nKey=20,87\r\n");
-    pf::OnFlip([](int frame) {
-        if (MusicChannel != 0) pf::ScriptAt(frame, pf::ScriptEvent{pf::ScriptEvent::Close});
-    });
+    CloseOnceMusicPlays();
     RunGame();
     ASSERT_TRUE(Ended);
     const std::vector<std::string> log = ReadLines(Path("Files/Debug.txt"));
@@ -177,9 +182,7 @@ TEST_F(StartUpRun, SettingsOutOfTheirRangesStartAndComeBackAsUsed) {
               "Master = 100\r\nSound = 250\r\nMusic = 250\r\n[Nice]\r\nGlowy = 150\r\n"
               "Run = 3\r\n");
     optin = -300;  // as at every start
-    pf::OnFlip([](int frame) {
-        if (MusicChannel != 0) pf::ScriptAt(frame, pf::ScriptEvent{pf::ScriptEvent::Close});
-    });
+    CloseOnceMusicPlays();
     RunGame();
     ASSERT_TRUE(Ended);
     EXPECT_EQ(EndStatus, 0);
@@ -203,9 +206,7 @@ TEST_F(StartUpRun, ASecondCopyOnTheSameDataFolderSaysSoInTheLog) {
     // The first copy still runs on the folder.
     pf::FolderLock first;
     ASSERT_TRUE(first.Take(Path("Files"), 0));
-    pf::OnFlip([](int frame) {
-        if (MusicChannel != 0) pf::ScriptAt(frame, pf::ScriptEvent{pf::ScriptEvent::Close});
-    });
+    CloseOnceMusicPlays();
     RunGame();
     ASSERT_TRUE(Ended);
     EXPECT_EQ(EndStatus, 0);
