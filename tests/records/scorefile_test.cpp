@@ -333,6 +333,7 @@ TEST_F(ScoreFileTest, AccountTextsSplitBack) {
         {"nm|pw", "nm", "pw"},
         {"  nm|pw  ", "nm", "pw"},
         {"nm||zz", "nm", ""},
+        {"nm|pw |zz", "nm", "pw "},  // only the line's ends are trimmed
         {"solo", "solo", "solo"},
     };
     for (const auto& c : cases) {
